@@ -1,0 +1,35 @@
+// Function registry of the expression language: each callable name, its argument count and its
+// routine.
+#pragma once
+
+namespace sf {
+
+inline constexpr int MAX_ARGUMENTS = 5;
+
+struct FunctionEntry {
+  const char* name;  // empty in the entry that ends the table
+  int argument_count;  // 1 to 5; 0 in the end entry
+  // One slot per argument count; only the slot of argument_count is filled.
+  double (*f1)(double);
+  double (*f2)(double, double);
+  double (*f3)(double, double, double);
+  double (*f4)(double, double, double, double);
+  double (*f5)(double, double, double, double, double);
+};
+
+// The entry called name (letter case counts), or nullptr.
+const FunctionEntry* FindFunction(const char* name);
+
+// Calls the entry's routine with args[0] to args[argument_count - 1].
+double CallFunction(const FunctionEntry& entry, const double* args);
+
+// The name of entry i; the empty text for the end entry and beyond.
+const char* FunctionName(int i);
+
+// Adapter routines of the table, over the platform's cos, sin and tan and over library routines.
+double Sec(double x);
+double Csc(double x);
+double Cot(double x);
+double Lorentzian(double x);
+
+}  // namespace sf

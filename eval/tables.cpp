@@ -1,0 +1,80 @@
+// The variable table (50 slots) and the table of fifteen named constants, "ans" first.
+#include "eval/tables.h"
+
+#include <cstring>
+
+namespace sf {
+
+namespace {
+
+NamedValue variable_table[VARIABLE_SLOTS] = {};
+
+NamedValue constant_table[] = {
+    {"ans", 0.0},  // row 0: the result of the last evaluation with status 0
+    {"Pi", 3.141592653589793},
+    {"e", 2.718281828459045},
+    {"BoltzmannConst", 1.38066e-23},
+    {"ElectronCharge", 1.60219e-19},
+    {"NA", 6.022e+23},
+    {"e0", 8.8542e-12},
+    {"mu0", 1.2566370614359173e-06},  // 4 pi 10^-7
+    {"VelocityOfLight", 299790000.0},
+    {"PlankConst", 6.6262e-34},
+    {"ElectronMass", 9.1095e-31},
+    {"ProtonMass", 1.6726e-27},
+    {"Infinity", 1.23e+308},  // a large finite value, not the floating-point infinity
+    {"Myconst", 1.234},
+    {"Yourconst", 2.345},
+    {"", 0.0},  // end of the table
+};
+
+}  // namespace
+
+bool LookupValue(const char* name, double* value) {
+  for (const NamedValue& slot : variable_table) {
+    if (slot.name[0] != '\0' && std::strcmp(slot.name, name) == 0) {
+      *value = slot.value;
+      return true;
+    }
+  }
+  for (const NamedValue* row = constant_table; row->name[0] != '\0'; ++row) {
+    if (std::strcmp(row->name, name) == 0) {
+      *value = row->value;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool DeleteVariable(const char* name) {
+  for (NamedValue& slot : variable_table) {
+    if (slot.name[0] != '\0' && std::strcmp(slot.name, name) == 0) {
+      slot.name[0] = '\0';
+      slot.value = 0.0;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool SetVariable(const char* name, double value) {
+  DeleteVariable(name);  // never store a name twice; a replacement reuses the freed slot
+  for (NamedValue& slot : variable_table) {
+    if (slot.name[0] == '\0') {
+      std::strncpy(slot.name, name, NAME_SIZE - 1);
+      slot.name[NAME_SIZE - 1] = '\0';
+      slot.value = value;
+      return true;
+    }
+  }
+  return false;
+}
+
+void SetAnswer(double value) { constant_table[0].value = value; }
+
+void ResetTables() {
+  for (NamedValue& slot : variable_table) slot = NamedValue{};
+  SetAnswer(0.0);
+}
+
+}  // namespace sf
