@@ -10,3 +10,7 @@
 
 #include "elementary/elementary.h"
 #include "gamma/gamma.h"
+#include "bessel/bessel.h"
+#include "hypergeometric/hypergeometric.h"
+#include "elliptic/elliptic.h"
+#include "integrals/integrals.h"

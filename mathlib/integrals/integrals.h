@@ -1,0 +1,11 @@
+// Sine and cosine integrals and their hyperbolic counterparts.
+#pragma once
+
+namespace sf {
+
+// Si(x) and Ci(|x|); always returns 0.
+int SineCosineIntegrals(double x, double* si, double* ci);
+// Shi(x) and Chi(|x|); always returns 0.
+int HyperbolicSineCosineIntegrals(double x, double* shi, double* chi);
+
+}  // namespace sf
