@@ -7,7 +7,7 @@ ChebEval evaluates). The coefficients are computed with mpmath at 60 digits by C
 quadrature on 400 nodes, c_k = (2/N) sum_j f(x(t_j)) T_k(t_j) with t_j = cos(pi (j + 1/2) / N),
 which is exact for the expansion to far below double precision for these smooth functions.
 
-The specifications live in tools/chebdata/*.py: each module defines TABLES, a list of ChebTable.
+The table definitions live in tools/chebdata/*.py: each module defines TABLES, a list of ChebTable.
 Every table states the first and last values it must keep (its highest-order and zero-order
 coefficients, as given); the fit must reproduce the given last value to within a couple of units
 of its last digit and the given first value to eight significant digits, which shows that it

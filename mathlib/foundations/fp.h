@@ -61,30 +61,17 @@ inline double Frexp(double x, int* e) {
   return bits::WithExponentField(x, 1022);
 }
 
+// x * 2^n for the cases Ldexp's fast path leaves: x zero, subnormal, infinite or NaN, or a result
+// outside the normal range.
+double LdexpSlow(double x, int n);
+
 // x * 2^n. An overflow gives +infinity and a result below the subnormal range +0, whatever the
 // sign of x; a subnormal result is rounded once.
 inline double Ldexp(double x, int n) {
-  while (bits::ExponentField(x) == 0) {
-    if (x == 0) return 0.0;
-    if (n > 0) {
-      x = 2 * x;
-      --n;
-    } else if (n < 0) {
-      if (n < -53) return 0.0;
-      x = x / 2;
-      ++n;
-    }
-    if (n == 0) return x;
-  }
-  // 64-bit sum: n may be anything an int holds.
-  const std::int64_t b = std::int64_t{bits::ExponentField(x)} + n;
-  if (b >= 2047) return 2 * NUM_MAX;
-  if (b <= 0) {
-    if (b < -53) return 0.0;
-    // With field 1 the value is exact; one multiplication by 2^(b-1) rounds it to the subnormal.
-    return bits::WithExponentField(x, 1) * Ldexp(1.0, static_cast<int>(b) - 1);
-  }
-  return bits::WithExponentField(x, static_cast<int>(b));
+  // Normal x and a normal result: only the exponent field changes (exact).
+  const int field = bits::ExponentField(x);
+  if (field != 0 && field != 2047 && n > -field && n < 2047 - field) return bits::WithExponentField(x, field + n);
+  return LdexpSlow(x, n);
 }
 
 // The nearest integer value, halves to even. A NaN gives a NaN and an infinity itself.

@@ -7,6 +7,7 @@ namespace sf {
 // coef[0]*x^n + coef[1]*x^(n-1) + ... + coef[n], by Horner's rule; n >= 1 is the degree.
 inline double PolyEval(double x, const double* coef, int n) {
   double r = coef[0];
+#pragma GCC unroll 16  // the degrees are small constants: straight-line code at every call
   for (int i = 1; i <= n; ++i) r = r * x + coef[i];
   return r;
 }
@@ -14,6 +15,7 @@ inline double PolyEval(double x, const double* coef, int n) {
 // x^n + coef[0]*x^(n-1) + ... + coef[n-1]: a monic polynomial whose leading 1 is not stored.
 inline double PolyEval1(double x, const double* coef, int n) {
   double r = x + coef[0];
+#pragma GCC unroll 16
   for (int i = 1; i < n; ++i) r = r * x + coef[i];
   return r;
 }

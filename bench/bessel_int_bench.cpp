@@ -1,0 +1,128 @@
+// Throughput of the Bessel functions of integer order: J0, J1, Y0, Y1, Jn and Yn beside the
+// platform's j0, j1, y0, y1, jn and yn on the same inputs, each library benchmark reporting
+// "vs_platform", its time per call over the platform's, both timed back to back in this run; then
+// the cost of Jn, Yn and Kn as the order grows (linear: one recurrence step per order), and the
+// modified functions I0, I1, K0 and K1.
+#include <benchmark/benchmark.h>
+#include <math.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <vector>
+
+#include "sfcalc.h"
+
+namespace {
+
+constexpr int kCount = 4096;
+
+// Inputs drawn once from a fixed seed.
+std::vector<double> Uniform(double a, double b, unsigned seed) {
+  std::mt19937_64 rng(seed);
+  std::uniform_real_distribution<double> u(a, b);
+  std::vector<double> xs(kCount);
+  for (double& x : xs) x = u(rng);
+  return xs;
+}
+
+const std::vector<double> kSmall = Uniform(0.05, 5, 1);    // the rational forms
+const std::vector<double> kLarge = Uniform(5, 1000, 2);    // the asymptotic forms
+const std::vector<double> kOrderX = Uniform(0.5, 40, 3);   // for Jn and Yn beside the platform
+const std::vector<double> kModified = Uniform(0.05, 40, 4);
+
+// Nanoseconds per call, the best of a few passes over the inputs.
+template <typename Call>
+double NsPerCall(Call call) {
+  double best = 1e300;
+  for (int pass = 0; pass < 20; ++pass) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kCount; ++i) benchmark::DoNotOptimize(call(i));
+    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
+    best = std::min(best, elapsed.count() / kCount);
+  }
+  return best;
+}
+
+using Unary = double (*)(double);
+using OrderFunction = double (*)(int, double);
+
+void Unary1(benchmark::State& state, Unary library, Unary platform, const std::vector<double>* xs, bool ours) {
+  const Unary f = ours ? library : platform;
+  for (auto _ : state) {
+    for (double x : *xs) benchmark::DoNotOptimize(f(x));
+  }
+  state.SetItemsProcessed(state.iterations() * kCount);
+  if (ours) {
+    const double mine = NsPerCall([&](int i) { return library((*xs)[i]); });
+    const double theirs = NsPerCall([&](int i) { return platform((*xs)[i]); });
+    state.counters["vs_platform"] = mine / theirs;
+  }
+}
+
+// state.range(0) is the order.
+void Ordered(benchmark::State& state, OrderFunction library, OrderFunction platform, const std::vector<double>* xs,
+             bool ours) {
+  const int n = static_cast<int>(state.range(0));
+  const OrderFunction f = ours ? library : platform;
+  for (auto _ : state) {
+    for (double x : *xs) benchmark::DoNotOptimize(f(n, x));
+  }
+  state.SetItemsProcessed(state.iterations() * kCount);
+  if (ours && platform != nullptr) {
+    const double mine = NsPerCall([&](int i) { return library(n, (*xs)[i]); });
+    const double theirs = NsPerCall([&](int i) { return platform(n, (*xs)[i]); });
+    state.counters["vs_platform"] = mine / theirs;
+  }
+}
+
+double PlatformJ0(double x) { return ::j0(x); }
+double PlatformJ1(double x) { return ::j1(x); }
+double PlatformY0(double x) { return ::y0(x); }
+double PlatformY1(double x) { return ::y1(x); }
+double PlatformJn(int n, double x) { return ::jn(n, x); }
+double PlatformYn(int n, double x) { return ::yn(n, x); }
+
+#define UNARY_PAIR(name, library, platform, inputs)                                     \
+  BENCHMARK_CAPTURE(Unary1, name##_library, library, platform, &inputs, true);         \
+  BENCHMARK_CAPTURE(Unary1, name##_platform, library, platform, &inputs, false)
+
+UNARY_PAIR(J0_small, sf::J0, PlatformJ0, kSmall);
+UNARY_PAIR(J0_large, sf::J0, PlatformJ0, kLarge);
+UNARY_PAIR(J1_small, sf::J1, PlatformJ1, kSmall);
+UNARY_PAIR(J1_large, sf::J1, PlatformJ1, kLarge);
+UNARY_PAIR(Y0_small, sf::Y0, PlatformY0, kSmall);
+UNARY_PAIR(Y0_large, sf::Y0, PlatformY0, kLarge);
+UNARY_PAIR(Y1_small, sf::Y1, PlatformY1, kSmall);
+UNARY_PAIR(Y1_large, sf::Y1, PlatformY1, kLarge);
+
+// Jn and Yn beside the platform, x uniform on [0.5, 40], at a few orders.
+BENCHMARK_CAPTURE(Ordered, Jn_library, sf::Jn, PlatformJn, &kOrderX, true)->Arg(2)->Arg(5)->Arg(20)->Arg(60);
+BENCHMARK_CAPTURE(Ordered, Jn_platform, sf::Jn, PlatformJn, &kOrderX, false)->Arg(2)->Arg(5)->Arg(20)->Arg(60);
+BENCHMARK_CAPTURE(Ordered, Yn_library, sf::Yn, PlatformYn, &kOrderX, true)->Arg(2)->Arg(5)->Arg(20)->Arg(60);
+BENCHMARK_CAPTURE(Ordered, Yn_platform, sf::Yn, PlatformYn, &kOrderX, false)->Arg(2)->Arg(5)->Arg(20)->Arg(60);
+
+// Cost as the order grows, x uniform on [0.5, 40]: one recurrence step per order.
+BENCHMARK_CAPTURE(Ordered, Jn_by_order, sf::Jn, nullptr, &kOrderX, true)->RangeMultiplier(4)->Range(4, 4096);
+BENCHMARK_CAPTURE(Ordered, Yn_by_order, sf::Yn, nullptr, &kOrderX, true)->RangeMultiplier(4)->Range(4, 4096);
+// Kn below and above 9.55 (the ascending series, the asymptotic expansion).
+const std::vector<double> kKnSeries = Uniform(0.5, 9.5, 5);
+const std::vector<double> kKnAsymptotic = Uniform(10, 60, 6);
+BENCHMARK_CAPTURE(Ordered, Kn_series_by_order, sf::Kn, nullptr, &kKnSeries, true)
+    ->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(31);
+BENCHMARK_CAPTURE(Ordered, Kn_asymptotic_by_order, sf::Kn, nullptr, &kKnAsymptotic, true)
+    ->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(31);
+
+// The modified functions of orders 0 and 1 (no platform equivalent).
+void Modified(benchmark::State& state, Unary f) {
+  for (auto _ : state) {
+    for (double x : kModified) benchmark::DoNotOptimize(f(x));
+  }
+  state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK_CAPTURE(Modified, I0, sf::I0);
+BENCHMARK_CAPTURE(Modified, I1, sf::I1);
+BENCHMARK_CAPTURE(Modified, K0, sf::K0);
+BENCHMARK_CAPTURE(Modified, K1, sf::K1);
+
+}  // namespace

@@ -1,0 +1,116 @@
+// Cost of the real-order Bessel functions Jv, Yv, Iv, the Struve function and the Airy functions,
+// by order: each benchmark runs the library's routine over 64 arguments, and reports beside it
+// the platform's equivalent on the same inputs (libstdc++'s std::cyl_bessel_j, std::cyl_neumann
+// and std::cyl_bessel_i) as the counters lib_ns, platform_ns and ratio (time per call). Struve
+// and Airy have no platform equivalent.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+#include "bessel/bessel.h"
+#include "bessel/bessel_real_internal.h"
+
+namespace {
+
+constexpr int kCount = 64;
+
+// kCount arguments spread over [lo, hi], not quite evenly (so that none repeats a pattern).
+std::vector<double> Arguments(double lo, double hi) {
+  std::vector<double> x(kCount);
+  for (int i = 0; i < kCount; ++i) x[i] = lo + (hi - lo) * ((i + 0.5) / kCount) * (1 + 0.01 * std::sin(i));
+  return x;
+}
+
+// Nanoseconds per call of f over the arguments, from a few timed passes.
+template <typename F>
+double NanosecondsPerCall(const std::vector<double>& xs, F f) {
+  const auto start = std::chrono::steady_clock::now();
+  int passes = 0;
+  do {
+    for (double x : xs) benchmark::DoNotOptimize(f(x));
+    ++passes;
+  } while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(20));
+  const double ns =
+      std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+  return ns / (passes * static_cast<double>(xs.size()));
+}
+
+template <typename Lib, typename Platform>
+void Run(benchmark::State& state, const std::vector<double>& xs, Lib lib, Platform platform) {
+  for (auto _ : state) {
+    for (double x : xs) benchmark::DoNotOptimize(lib(x));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(xs.size()));
+  const double lib_ns = NanosecondsPerCall(xs, lib);
+  state.counters["lib_ns"] = lib_ns;
+  if constexpr (!std::is_same_v<Platform, std::nullptr_t>) {
+    const double platform_ns = NanosecondsPerCall(xs, platform);
+    state.counters["platform_ns"] = platform_ns;
+    state.counters["ratio"] = lib_ns / platform_ns;
+  }
+}
+
+// Orders as tenths: 5 is 0.5, 5005 is 500.5.
+double Order(const benchmark::State& state) { return state.range(0) / 10.0; }
+
+// Arguments up to 200 (and up to 2n for the large orders, through the uniform expansion).
+void BM_Jv(benchmark::State& state) {
+  const double n = Order(state);
+  const auto xs = Arguments(0.1, n < 100 ? 200 : 2 * n);
+  Run(
+      state, xs, [n](double x) { return sf::Jv(n, x); }, [n](double x) { return std::cyl_bessel_j(n, x); });
+}
+BENCHMARK(BM_Jv)->Arg(5)->Arg(25)->Arg(105)->Arg(305)->Arg(1005)->Arg(3005)->Arg(6005)->Arg(20005);
+
+// Negative orders: no platform equivalent.
+void BM_JvNegativeOrder(benchmark::State& state) {
+  const double n = -Order(state);
+  const auto xs = Arguments(0.1, 200);
+  Run(
+      state, xs, [n](double x) { return sf::Jv(n, x); }, nullptr);
+}
+BENCHMARK(BM_JvNegativeOrder)->Arg(5)->Arg(25)->Arg(105)->Arg(305);
+
+void BM_Yv(benchmark::State& state) {
+  const double n = Order(state);
+  const auto xs = Arguments(0.5, 200);
+  Run(
+      state, xs, [n](double x) { return sf::Yv(n, x); }, [n](double x) { return std::cyl_neumann(n, x); });
+}
+BENCHMARK(BM_Yv)->Arg(5)->Arg(25)->Arg(105)->Arg(305);
+
+void BM_Iv(benchmark::State& state) {
+  const double n = Order(state);
+  const auto xs = Arguments(0.1, 50);
+  Run(
+      state, xs, [n](double x) { return sf::Iv(n, x); }, [n](double x) { return std::cyl_bessel_i(n, x); });
+}
+BENCHMARK(BM_Iv)->Arg(5)->Arg(25)->Arg(105)->Arg(155);
+
+void BM_Struve(benchmark::State& state) {
+  const double v = Order(state);
+  const auto xs = Arguments(0.1, 100);
+  Run(
+      state, xs, [v](double x) { return sf::Struve(v, x); }, nullptr);
+}
+BENCHMARK(BM_Struve)->Arg(0)->Arg(5)->Arg(25)->Arg(75);
+
+// Airy by range: the oscillatory form, the series, the exponential form.
+void BM_Airy(benchmark::State& state) {
+  const double lo[] = {-100, -2.09, 2.09};
+  const double hi[] = {-2.09, 2.09, 100};
+  const auto xs = Arguments(lo[state.range(0)], hi[state.range(0)]);
+  Run(
+      state, xs,
+      [](double x) {
+        double ai, aip, bi, bip;
+        sf::Airy(x, &ai, &aip, &bi, &bip);
+        return ai + aip + bi + bip;
+      },
+      nullptr);
+}
+BENCHMARK(BM_Airy)->Arg(0)->Arg(1)->Arg(2);
+
+}  // namespace

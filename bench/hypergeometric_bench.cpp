@@ -1,0 +1,181 @@
+// Throughput of the hypergeometric functions beside the C++ standard library's (libstdc++'s
+// implementation of conf_hyperg and hyperg from ISO/IEC 29124) on the same inputs. Each library
+// benchmark that has a counterpart reports "vs_platform": its time per call over the platform's,
+// both timed back to back in this run. The 2F0 sum of the asymptotic expansion has none and is
+// timed alone.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "hypergeometric/hypergeometric_internal.h"
+#include "sfcalc.h"
+
+namespace {
+
+constexpr int kCount = 1024;
+
+struct Inputs {
+  std::vector<double> a, b, c, x;
+};
+
+// kCount argument tuples drawn once from a fixed seed, each argument uniform on its interval.
+Inputs Draw(unsigned seed, double a0, double a1, double b0, double b1, double c0, double c1, double x0, double x1) {
+  std::mt19937_64 rng(seed);
+  auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+  Inputs in;
+  for (int i = 0; i < kCount; ++i) {
+    in.a.push_back(uniform(a0, a1));
+    in.b.push_back(uniform(b0, b1));
+    in.c.push_back(uniform(c0, c1));
+    in.x.push_back(uniform(x0, x1));
+  }
+  return in;
+}
+
+// 1F1 arguments: a, b in (0.1, 10); the third interval is x's.
+const Inputs& HyperGeoSeriesRange() {
+  static const Inputs in = Draw(1, 0.1, 10, 0.1, 10, 0, 0, -10, 10);
+  return in;
+}
+const Inputs& HyperGeoLargeRange() {
+  static const Inputs in = Draw(2, 0.1, 5, 0.1, 5, 0, 0, 60, 300);
+  return in;
+}
+// 2F1 arguments by region of x.
+const Inputs& Hyp2F1Series() {
+  static const Inputs in = Draw(3, 0.1, 5, 0.1, 5, 0.5, 10, -0.5, 0.9);
+  return in;
+}
+const Inputs& Hyp2F1Below() {
+  static const Inputs in = Draw(4, 0.1, 5, 0.1, 5, 0.5, 10, -0.95, -0.5);
+  return in;
+}
+const Inputs& Hyp2F1NearOne() {
+  static const Inputs in = Draw(5, 0.1, 5, 0.1, 5, 0.5, 10, 0.9, 0.98);
+  return in;
+}
+// c = a + b + 1: the logarithmic formula above 0.9.
+const Inputs& Hyp2F1Logarithmic() {
+  static const Inputs in = [] {
+    Inputs r = Draw(6, 0.1, 5, 0.1, 5, 0, 0, 0.9, 0.98);
+    for (int i = 0; i < kCount; ++i) r.c[i] = r.a[i] + r.b[i] + 1;
+    return r;
+  }();
+  return in;
+}
+
+// Nanoseconds per call, the best of a few passes over the inputs.
+template <typename Call>
+double NsPerCall(Call call) {
+  double best = 1e300;
+  for (int pass = 0; pass < 10; ++pass) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kCount; ++i) benchmark::DoNotOptimize(call(i));
+    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
+    best = std::min(best, elapsed.count() / kCount);
+  }
+  return best;
+}
+
+// Times ours over the inputs; with a platform counterpart, also reports the ratio of the two.
+template <typename Ours, typename Theirs>
+void Run(benchmark::State& state, Ours ours, Theirs theirs, bool has_platform) {
+  for (auto _ : state) {
+    for (int i = 0; i < kCount; ++i) benchmark::DoNotOptimize(ours(i));
+  }
+  state.SetItemsProcessed(state.iterations() * kCount);
+  if (has_platform) state.counters["vs_platform"] = NsPerCall(ours) / NsPerCall(theirs);
+}
+
+// The platform's twin of a library benchmark, timed on its own.
+template <typename Theirs>
+void RunPlatform(benchmark::State& state, Theirs theirs) {
+  for (auto _ : state) {
+    for (int i = 0; i < kCount; ++i) benchmark::DoNotOptimize(theirs(i));
+  }
+  state.SetItemsProcessed(state.iterations() * kCount);
+}
+
+#define CONFLUENT(in) [&in](int i) { return std::__detail::__conf_hyperg<double>(in.a[i], in.b[i], in.x[i]); }
+#define GAUSS(in) [&in](int i) { return std::__detail::__hyperg<double>(in.a[i], in.b[i], in.c[i], in.x[i]); }
+
+double err_sink = 0;  // the error estimates of the internal routines, unused
+
+void BM_HyperGeo(benchmark::State& s) {
+  const Inputs& in = HyperGeoSeriesRange();
+  Run(s, [&in](int i) { return sf::HyperGeo(in.a[i], in.b[i], in.x[i]); }, CONFLUENT(in), true);
+}
+void BM_HyperGeo_platform(benchmark::State& s) {
+  const Inputs& in = HyperGeoSeriesRange();
+  RunPlatform(s, CONFLUENT(in));
+}
+void BM_HyperGeoLargeX(benchmark::State& s) {
+  const Inputs& in = HyperGeoLargeRange();
+  Run(s, [&in](int i) { return sf::HyperGeo(in.a[i], in.b[i], in.x[i]); }, CONFLUENT(in), true);
+}
+void BM_HyperGeoLargeX_platform(benchmark::State& s) {
+  const Inputs& in = HyperGeoLargeRange();
+  RunPlatform(s, CONFLUENT(in));
+}
+void BM_HyperGeoPowerSeries(benchmark::State& s) {
+  const Inputs& in = HyperGeoSeriesRange();
+  Run(s, [&in](int i) { return sf::HyperGeoPowerSeries(in.a[i], in.b[i], in.x[i], &err_sink); }, CONFLUENT(in),
+      true);
+}
+void BM_HyperGeoAsymptotic(benchmark::State& s) {
+  const Inputs& in = HyperGeoLargeRange();
+  Run(s, [&in](int i) { return sf::HyperGeoAsymptotic(in.a[i], in.b[i], in.x[i], &err_sink); },
+      CONFLUENT(in), true);
+}
+// The 2F0 sum for the x > 0 term of the expansion: 2F0(b-a, 1-a; ; 1/x).
+void BM_HyperGeoAsymptoticSum(benchmark::State& s) {
+  const Inputs& in = HyperGeoLargeRange();
+  Run(s,
+      [&in](int i) { return sf::HyperGeoAsymptoticSum(in.b[i] - in.a[i], 1 - in.a[i], 1 / in.x[i], 2, &err_sink); },
+      [](int) { return 0.0; }, false);
+}
+
+#define GAUSS_PAIR(NAME, INPUTS)                                                                    \
+  void BM_##NAME(benchmark::State& s) {                                                             \
+    const Inputs& in = INPUTS();                                                                    \
+    Run(s, [&in](int i) { return sf::Hyp2F1(in.a[i], in.b[i], in.c[i], in.x[i]); }, GAUSS(in), \
+        true);                                                                                      \
+  }                                                                                                 \
+  void BM_##NAME##_platform(benchmark::State& s) {                                                  \
+    const Inputs& in = INPUTS();                                                                    \
+    RunPlatform(s, GAUSS(in));                                                                      \
+  }                                                                                                 \
+  BENCHMARK(BM_##NAME);                                                                             \
+  BENCHMARK(BM_##NAME##_platform)
+
+GAUSS_PAIR(Hyp2F1, Hyp2F1Series);
+GAUSS_PAIR(Hyp2F1BelowMinusHalf, Hyp2F1Below);
+GAUSS_PAIR(Hyp2F1NearOne, Hyp2F1NearOne);
+GAUSS_PAIR(Hyp2F1Logarithmic, Hyp2F1Logarithmic);
+
+void BM_Hyp2F1Transform(benchmark::State& s) {
+  const Inputs& in = Hyp2F1NearOne();
+  Run(s, [&in](int i) { return sf::Hyp2F1Transform(in.a[i], in.b[i], in.c[i], in.x[i], &err_sink); },
+      GAUSS(in), true);
+}
+void BM_Hyp2F1Series(benchmark::State& s) {
+  const Inputs& in = Hyp2F1Series();
+  Run(s, [&in](int i) { return sf::Hyp2F1Series(in.a[i], in.b[i], in.c[i], in.x[i], &err_sink); }, GAUSS(in),
+      true);
+}
+
+BENCHMARK(BM_HyperGeo);
+BENCHMARK(BM_HyperGeo_platform);
+BENCHMARK(BM_HyperGeoLargeX);
+BENCHMARK(BM_HyperGeoLargeX_platform);
+BENCHMARK(BM_HyperGeoPowerSeries);
+BENCHMARK(BM_HyperGeoAsymptotic);
+BENCHMARK(BM_HyperGeoAsymptoticSum);
+BENCHMARK(BM_Hyp2F1Transform);
+BENCHMARK(BM_Hyp2F1Series);
+
+}  // namespace

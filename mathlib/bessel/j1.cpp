@@ -1,0 +1,43 @@
+// J1(x): the Bessel function of the first kind of order one.
+#include "bessel/bessel.h"
+#include "bessel/bessel_int_internal.h"
+#include "foundations/fp.h"
+#include "foundations/series.h"
+
+namespace sf {
+
+namespace {
+
+// J1(x) = x (z - j1^2)(z - j2^2) J1N(z) / (z^8 + J1D(z)), z = x^2, |x| <= 5, with the first two
+// positive zeros of J1 factored out. Max error of J1 measured 7.4 ulp on (0, 5] away from the
+// zeros, 7.8 ulp of sqrt(2/(pi x)) near them.
+constexpr double J1N[] = {
+    -899971225.7055594, 452228297998.19403, -72749424522181.83, 3682957328638529.0,
+};
+constexpr double J1D[] = {
+    620.8364781180543,  256987.25675774884, 83514679.14319493,     22151159547.97925,
+    4749141220799.914,  784369607876235.9,  8.952223361846274e+16, 5.322786203326801e+18,
+};
+
+// Squares of the first two positive zeros of J1, j1 = 3.8317059702075125 and j2 = 7.015586669815619.
+constexpr double J1_ZERO1_SQUARED = 14.681970642123893;
+constexpr double J1_ZERO2_SQUARED = 49.2184563216946;
+
+}  // namespace
+
+// J1(x) for every real x; odd. Max error measured: 7.4 ulp for |x| <= 5 (2 ulp below 0.01, 53
+// ulp for the subnormal results, where the ratio is taken first and the product rounds twice);
+// 36 ulp on (5, 25] away from the zeros and 7.8 ulp of the envelope sqrt(2/(pi x)) near them.
+// Beyond, the rounding of x - 3pi/4 dominates: up to 1e4, 7.9e3 ulp away from the zeros and
+// 1.9e3 ulp of the envelope near them. Above 2^30 the result is 0 (TLOSS).
+double J1(double x) {
+  if (Abs(x) <= 5) {
+    const double z = x * x;
+    const double w = PolyEval(z, J1N, 3) / PolyEval1(z, J1D, 8);
+    return w * x * (z - J1_ZERO1_SQUARED) * (z - J1_ZERO2_SQUARED);
+  }
+  if (x > 5) return Bessel1Asymptotic(x, false);
+  return -Bessel1Asymptotic(-x, false);  // J1(-x) = -J1(x); a NaN comes through as a NaN
+}
+
+}  // namespace sf

@@ -1,0 +1,123 @@
+// Bessel function of the first kind J_n(x) of real order n and real argument x.
+//
+// Integer orders and negative arguments are reduced by J_(-n) = (-1)^n J_n and
+// J_n(-x) = (-1)^n J_n(x); orders 0 and 1 go to J0 and J1. Otherwise one of: the ascending series
+// (x < 3.6 sqrt(|n|), |n| > 21), Hankel's large-argument expansion (|n| < 3.6 sqrt(x), x > 21),
+// the uniform expansion (n >= 500), or a backward recurrence in the order normalised by the
+// series at a higher order (branch A) or by the series or the large-argument expansion at a lower
+// one (branch B).
+// Measured against mpmath, in ulps of |J_n(x)| where J has no zeros (x <= |n|) and of half the
+// modulus sqrt(J^2 + Y^2) where it oscillates: orders in [-50, 50] with x in [0, 200], 1160
+// (integer orders 248); x in [1.2e-16, 1], 759; orders in [-50, 50] at x in [200, 2000], 1440, and
+// up to 1e6, 9.3e5 (the large-argument phase is rounded to a double); orders of 500 and more:
+// uniform expansion 4890 below the turning point and 13800 above it, transition region 23300
+// (truncation, about n^(-10/3)), large arguments up to 1e7, 6.3e6. Weak region: where the
+// low-order branch normalises with the series at x from 9 to its switch point near 13, 1.9e5.
+#include "bessel/bessel.h"
+
+#include "bessel/bessel_real_internal.h"
+#include "elementary/elementary.h"
+#include "foundations/constants.h"
+#include "foundations/fp.h"
+#include "foundations/math_error.h"
+
+namespace sf {
+
+double Jv(double n, double x) {
+  int s = 1;  // sign from the symmetries
+  const double an = Abs(n);
+  const bool integer_order = Floor(an) == an;
+  if (integer_order) {
+    // Only the parity of the order is used; reduce it mod 2^14 so that it fits an int.
+    const int i = static_cast<int>(an - 16384 * Floor(an / 16384));
+    if (n < 0) {
+      if (i & 1) s = -s;
+      n = an;
+    }
+    if (x < 0) {
+      if (i & 1) s = -s;
+      x = -x;
+    }
+    if (n == 0) return J0(x);
+    if (n == 1) return s * J1(x);
+  }
+
+  // J_n(x) is complex for x < 0 when n is not an integer.
+  if (x < 0) {
+    MathError("Jv", DOMAIN);
+    return 0;
+  }
+  if (Abs(x) < MACH_EPS) return 0;
+
+  const double k = 3.6 * Sqrt(Abs(x));
+  if (Abs(x) < 3.6 * Sqrt(an) && an > 21) return s * JvSeries(n, x);
+  if (an < k && Abs(x) > 21) return s * JvLargeArgument(n, x);
+  if (an >= 500) {
+    // J_n for large negative n mixes in Y_|n| terms the uniform expansion does not give.
+    if (n < 0) {
+      MathError("Jv", TLOSS);
+      return 0;
+    }
+    return s * JvUniform(n, x);
+  }
+
+  if (integer_order) {
+    // Orders 2 and above: recur down to order 0 or 1 and normalise with J0 or J1.
+    double j = 0;
+    const double q = JvRecurrence(&n, x, &j, 1);
+    if (j == 0) return s * J0(x) / q;
+    return s * J1(x) / q;
+  }
+
+  if (2 * Abs(x) < an || (0 <= n && n < 20 && 6 < Abs(x) && Abs(x) < 20)) {
+    // Branch A: recur down from a high order m with the fractional part of n, where the series
+    // gives J_m accurately.
+    double j = n;
+    double m = Abs(x) + an + 1;
+    if (m < 30) m = 30;
+    m = Floor(m - n) + n;
+    const double q = JvRecurrence(&m, x, &j, 0);
+    const double y = JvSeries(m, x);
+    // For small x, J_m falls below the normal range (0x0010000000000000 = 2^-1022) or the ratio
+    // J_n / J_m overflows (it grows like (2/x)^(m-n)) though J_n itself may be in range; the
+    // series at n converges fast there and is summed directly instead.
+    if (Abs(y) < 2.2250738585072014e-308 || !IsFinite(y * q)) return s * JvSeries(n, x);
+    return s * y * q;
+  }
+
+  // Branch B: normalise at a low order j, about 3.6 sqrt(x) (reduced for large x).
+  double j = k;
+  if (j <= 30) {
+    j = 2;
+  } else if (j < 90) {
+    j = 3 * j * 0.25;
+  }
+  double q;
+  if (j + 3 >= an) {
+    j = n;
+    q = 1;
+  } else {
+    if (n < 0) j = -j;
+    j = Floor(j) + (n - Floor(n));  // same fractional part as n
+    if (n > 0) {
+      q = JvRecurrence(&n, x, &j, 1);  // J_j / J_n
+    } else {
+      // From the higher order j down to n.
+      double m = j;
+      double t = n;
+      q = JvRecurrence(&m, x, &t, 1);  // J_n / J_m
+      j = m;
+    }
+    if (q == 0) return 0;
+  }
+
+  // The normalising value J_j(x): large-argument expansion beyond a switch point that grows
+  // with the order, the series below it.
+  const double a = Abs(j);
+  const double switch_point = (a < 26) ? (0.0083 * a + 0.09) * a + 12.9 : 0.9 * a;
+  const double y = (x > switch_point) ? JvLargeArgument(j, x) : JvSeries(j, x);
+  if (n > 0) return s * y / q;
+  return s * y * q;
+}
+
+}  // namespace sf

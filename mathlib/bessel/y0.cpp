@@ -1,0 +1,42 @@
+// Y0(x): the Bessel function of the second kind of order zero.
+#include "bessel/bessel.h"
+#include "bessel/bessel_int_internal.h"
+#include "elementary/elementary.h"
+#include "foundations/constants.h"
+#include "foundations/math_error.h"
+#include "foundations/series.h"
+
+namespace sf {
+
+namespace {
+
+// Y0(x) - (2/pi) ln(x) J0(x) = Y0N(z) / (z^7 + Y0D(z)), z = x^2, 0 < x <= 5. Max error of Y0
+// measured 41 ulp on (0, 5] away from the zeros (the sum cancels near them), 14 ulp of
+// sqrt(2/(pi x)) near them.
+constexpr double Y0N[] = {
+    15592.436785523574,  -14663929.59039716,  5435264770.518765,       -982136065717.9115,
+    87590639439536.7,    -3466283033847297.0, 4.4273326857256984e+16, -1.8495080043698668e+16,
+};
+constexpr double Y0D[] = {
+    1041.2835366425984, 626107.330137135,   268919633.39381415,     86400248710.3935,
+    20297961275010.555, 3171577528429750.5, 2.5059625617265306e+17,
+};
+
+}  // namespace
+
+// Y0(x) for x > 0; x <= 0 is a domain error. Max error measured: 41 ulp on (0, 5] away from the
+// zeros (2.3 ulp below 0.01), 14 ulp of the envelope sqrt(2/(pi x)) near them; 31 ulp on
+// (5, 25] away from the zeros. Beyond 25 the rounding of x - pi/4 dominates: up to 1e4, 1.0e4 ulp
+// away from the zeros and 2.7e3 ulp of the envelope near them. Above 2^30 the result is 0 (TLOSS).
+double Y0(double x) {
+  if (x > 5) return Bessel0Asymptotic(x, true);
+  if (x <= 0) {  // zero included: the logarithmic singularity is reported as a domain error
+    MathError("y0", DOMAIN);
+    return -NUM_MAX;
+  }
+  const double z = x * x;
+  const double w = PolyEval(z, Y0N, 7) / PolyEval1(z, Y0D, 7);
+  return w + TWO_OVER_PI * Log(x) * J0(x);
+}
+
+}  // namespace sf

@@ -1,0 +1,42 @@
+// Y1(x): the Bessel function of the second kind of order one.
+#include "bessel/bessel.h"
+#include "bessel/bessel_int_internal.h"
+#include "elementary/elementary.h"
+#include "foundations/constants.h"
+#include "foundations/math_error.h"
+#include "foundations/series.h"
+
+namespace sf {
+
+namespace {
+
+// Y1(x) - (2/pi)(ln(x) J1(x) - 1/x) = x Y1N(z) / (z^8 + Y1D(z)), z = x^2, 0 < x <= 5. Max error
+// of Y1 measured 32 ulp on (0, 5] away from the zeros, 8.5 ulp of sqrt(2/(pi x)) near them.
+constexpr double Y1N[] = {
+    1263204747.9017804, -647355876379.1603,   114509511541823.73,
+    -8127702555013251.0, 2.024394757135949e+17, -7.788771962659501e+17,
+};
+constexpr double Y1D[] = {
+    594.3015923461282,   235564.09294306856, 73481194.44597217,     18760131610.870617,
+    3882312774962.3857,  620557727146953.8,  6.871410873553005e+16, 3.9727060811656064e+18,
+};
+
+}  // namespace
+
+// Y1(x) for x > 0; x <= 0 is a domain error. Max error measured: 32 ulp on (0, 5] away from the
+// zeros (1.6 ulp below 0.01), 8.5 ulp of the envelope sqrt(2/(pi x)) near them; 34 ulp on
+// (5, 25] away from the zeros. Beyond 25 the rounding of x - 3pi/4 dominates: up to 1e4, 6.9e3
+// ulp away from the zeros and 1.9e3 ulp of the envelope near them. Above 2^30 the result is 0
+// (TLOSS). Below about 3.5e-309 the result overflows to -infinity.
+double Y1(double x) {
+  if (x > 5) return Bessel1Asymptotic(x, true);
+  if (x <= 0) {  // zero included: the pole is reported as a domain error
+    MathError("y1", DOMAIN);
+    return -NUM_MAX;
+  }
+  const double z = x * x;
+  const double w = x * PolyEval(z, Y1N, 5) / PolyEval1(z, Y1D, 8);
+  return w + TWO_OVER_PI * (J1(x) * Log(x) - 1 / x);
+}
+
+}  // namespace sf

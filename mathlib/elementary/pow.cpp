@@ -1,0 +1,227 @@
+// Pow(x, y): a double raised to a double power, in base 2 with a table of sixteenths.
+#include "elementary/elementary.h"
+#include "foundations/constants.h"
+#include "foundations/fp.h"
+#include "foundations/math_error.h"
+#include "foundations/series.h"
+
+namespace sf {
+
+namespace {
+
+// T[k] = 2^(-k/16) rounded to double, k = 0..16.
+constexpr double T[] = {
+    1.0,
+    0.9576032806985737,
+    0.9170040432046712,
+    0.8781260801866497,
+    0.8408964152537145,
+    0.8052451659746271,
+    0.7711054127039704,
+    0.7384130729697497,
+    0.7071067811865476,
+    0.6771277734684463,
+    0.6484197773255048,
+    0.620928906036742,
+    0.5946035575013605,
+    0.5693943173783458,
+    0.5452538663326288,
+    0.5221368912137069,
+    0.5,
+};
+
+// U[j] = 2^(-j/8) - T[2j] rounded to double: the low part of the even entries.
+constexpr double U[] = {
+    0.0,
+    1.6415536121228136e-17,
+    4.099505010290748e-17,
+    3.9749174048488104e-17,
+    -4.833646656726457e-17,
+    1.2691251397444157e-17,
+    1.991007615732823e-17,
+    -1.5233910399062356e-17,
+    0.0,
+};
+
+// log(1 + v) = v - v^2/2 + v^3 P(v) / Q(v), |v| < 0.045; relative error of the form 7.3e-21.
+constexpr double POW_P[] = {
+    0.4977782958716963,
+    3.7333677606328686,
+    7.6999416272691255,
+    4.666518067743585,
+};
+constexpr double POW_Q[] = {
+    9.333409164166962,
+    27.99998866063284,
+    33.59949053423044,
+    13.999554203230755,
+};
+
+// 2^h - 1 = h R(h), -1/16 < h <= 0; error of the form 1.5e-18 relative to 2^h.
+constexpr double POW_R[] = {
+    1.496641084337293e-05,
+    0.0001540107627927719,
+    0.0013333547696409772,
+    0.009618129084765543,
+    0.05550410866458323,
+    0.24022650695909978,
+    0.6931471805599453,
+};
+
+constexpr double LOG2E_MINUS_1 = 0.4426950408889634;  // log2(e) - 1: w log2(e) = w + w (log2(e) - 1)
+
+// Factors of the binomial series of (1 + d)^y; 1/720 in extended precision.
+constexpr long double ONE_OVER_720 = 1.0L / 720;  // 0.001388888888888889...
+constexpr double ONE_OVER_120 = 0.008333333333333333;
+constexpr double ONE_OVER_24 = 0.041666666666666664;
+constexpr double ONE_OVER_6 = 0.16666666666666666;
+
+constexpr double NEAR_ONE = 0.001;     // |x - 1| (or |(x - 1) y|) below which the series is taken
+constexpr double POWI_LIMIT = 32768;   // integer powers of integers below it go to Powi
+constexpr double MAX_SIXTEENTHS = 16383;   // 2^(16383/16) is just below 2^1024
+constexpr double MIN_SIXTEENTHS = -17184;  // 2^(-17184/16) = 2^-1074, the least subnormal
+constexpr double HUGE_POWER = 0x1p64;  // an even integer, and far out of range for any x != 1
+
+}  // namespace
+
+// The largest multiple of 1/16 not above t.
+double FloorToSixteenth(double t) { return Ldexp(Floor(Ldexp(t, 4)), -4); }
+
+// x^y. Reports "Pow" DOMAIN (and gives NAN_VALUE) for x < 0 with y not an integer and for x = +-1
+// with y infinite; overflow and underflow on its own paths give +-infinity and +-0 silently.
+// Max error measured: 0.88 ulp on the binomial series (x near 1); on the main path 2.0 ulp for
+// x in (0, 4] and |y| <= 20, 7.4 ulp for x in [1e-3, 1e3] and |y| <= 100, 34 ulp for results
+// near overflow and in the subnormal range. v and y log2(x) are rounded to double, so the error
+// grows with |y (log2 x - E)|, the part of y log2(x) not held exactly in sixteenths: 109 ulp
+// for x = -0.967, y = 5000. Integer powers of integers go to Powi (15 ulp, 104 ulp below
+// 1/NUM_MAX).
+double Pow(double x, double y) {
+  if (y == 0) return 1.0;
+  if (IsNan(x)) return x;
+  if (IsNan(y)) return y;
+  if (y == 1) return x;
+  if (!IsFinite(y) && (x == 1 || x == -1)) {
+    MathError("Pow", DOMAIN);
+    return NAN_VALUE;
+  }
+  if (x == 1) return 1.0;
+
+  // An exponent of magnitude NUM_MAX counts as infinite.
+  if (y >= NUM_MAX) {
+    if (x > 1) return INF_VALUE;
+    if (x > 0 && x < 1) return 0.0;
+    if (x < -1) return INF_VALUE;
+    if (x > -1 && x < 0) return 0.0;
+  }
+  if (y <= -NUM_MAX) {
+    if (x > 1) return 0.0;
+    if (x > 0 && x < 1) return INF_VALUE;
+    if (x < -1) return 0.0;
+    if (x > -1 && x < 0) return INF_VALUE;
+  }
+  if (x >= NUM_MAX) return (y > 0) ? INF_VALUE : 0.0;
+
+  // An infinite y counts as an even integer.
+  const bool y_integer = Floor(y) == y;
+  const bool y_odd = y_integer && Floor(0.5 * Abs(y)) != 0.5 * Abs(Floor(y));
+
+  if (x <= -NUM_MAX) {
+    if (y > 0) return y_odd ? -INF_VALUE : INF_VALUE;
+    return y_odd ? NEG_ZERO : 0.0;
+  }
+  if (x == 0) {
+    const bool odd_negative_zero = Signbit(x) && y_odd;
+    if (y < 0) return odd_negative_zero ? -INF_VALUE : INF_VALUE;
+    return odd_negative_zero ? NEG_ZERO : 0.0;
+  }
+
+  bool negative_base = false;
+  if (x < 0) {
+    if (!y_integer) {
+      MathError("Pow", DOMAIN);
+      return NAN_VALUE;
+    }
+    negative_base = true;
+  }
+  if (y_integer && Floor(x) == x && Abs(y) < POWI_LIMIT) return Powi(x, static_cast<int>(y));
+  if (negative_base) x = Abs(x);
+
+  double r;
+  const double d = x - 1;
+  if ((Abs(d) <= NEAR_ONE && Abs(y) <= 1) || (Abs(d * y) <= NEAR_ONE && Abs(y) >= 1)) {
+    // (1 + d)^y through the d^6 term of the binomial series, inside out.
+    const double u = d * y;
+    double t = (y - 5) * d * ONE_OVER_720;
+    t = (t + ONE_OVER_120) * d * (y - 4);
+    t = (t + ONE_OVER_24) * d * (y - 3);
+    t = (t + ONE_OVER_6) * d * (y - 2);
+    t = (t + 0.5) * d * (y - 1);
+    r = t * u + u + 1;
+  } else {
+    // |y| >= 2^64 and x != 1 put |y log2 x| above 2900 (|log2 x| >= 2^-52.5): the result is out
+    // of range. Decided here because the products below would overflow for |y| near NUM_MAX,
+    // and an infinite product turns the sixteenths into nonsense (0.3^1e308 came out infinite).
+    if (Abs(y) >= HUGE_POWER) return ((x > 1) == (y > 0)) ? INF_VALUE : 0.0;
+
+    int e = 0;
+    const double f = Frexp(x, &e);  // x = f 2^e, 0.5 <= f < 1
+
+    // The even index i with f close to T[i], by three comparisons.
+    int j = 1;
+    if (f <= T[9]) j = 9;
+    if (f <= T[j + 4]) j += 4;
+    if (f <= T[j + 2]) j += 2;
+    if (f >= T[1]) j = -1;
+    const int i = j + 1;
+
+    // f = 2^(-i/16) (1 + v), the difference taken against the table value in two parts.
+    const double v = ((f - T[i]) - U[i / 2]) / T[i];
+
+    // log(1 + v) = v + w.
+    const double s = v * v;
+    double w = v * (s * PolyEval(v, POW_P, 3) / PolyEval1(v, POW_Q, 4));
+    w = w - Ldexp(s, -1);
+
+    // log2 x = E + z, E = e - i/16 exact, z = (v + w) log2(e) with the small parts first.
+    w = w + LOG2E_MINUS_1 * w;
+    double z = LOG2E_MINUS_1 * v + w;
+    z = z + v;
+    const double E = Ldexp(-i, -4) + e;
+
+    // y log2 x = N/16 + h, with N an integer count of sixteenths and 0 <= h < 1/16; the
+    // products that carry E keep their sixteenths exact.
+    const double y1 = FloorToSixteenth(y);
+    const double y2 = y - y1;
+    const double t1 = z * y + E * y2;
+    const double t1h = FloorToSixteenth(t1);
+    const double t1l = t1 - t1h;
+    const double t2 = t1h + E * y1;
+    const double t2h = FloorToSixteenth(t2);
+    const double t2l = t2 - t2h;
+    const double t3 = t1l + t2l;
+    const double t3h = FloorToSixteenth(t3);
+    const double N = Ldexp(t2h + t3h, 4);
+
+    if (N > MAX_SIXTEENTHS) return (negative_base && y_odd) ? -INF_VALUE : INF_VALUE;
+    if (N < MIN_SIXTEENTHS) return (negative_base && y_odd) ? NEG_ZERO : 0.0;
+
+    // 2^(n/16 + h) with -1/16 < h <= 0.
+    int n = static_cast<int>(N);
+    double h = t3 - t3h;
+    if (h > 0) {
+      n += 1;
+      h = h - 0.0625;
+    }
+    const double q = h * PolyEval(h, POW_R, 6);  // 2^h - 1
+
+    // 2^(n/16) = 2^m T[k], n = 16m - k, 0 <= k <= 16.
+    const int m = n / 16 + (n >= 0 ? 1 : 0);
+    const int k = 16 * m - n;
+    r = Ldexp(T[k] * q + T[k], m);
+  }
+
+  if (negative_base && y_odd) r = (r == 0) ? NEG_ZERO : -r;
+  return r;
+}
+
+}  // namespace sf

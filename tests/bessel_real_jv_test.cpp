@@ -1,0 +1,237 @@
+// Bessel function Jv of real order: accuracy against mpmath in each of its methods, the
+// symmetries and method switches, and the error reports.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "bessel/bessel.h"
+#include "bessel/bessel_real_internal.h"
+#include "foundations/bits.h"
+#include "foundations/constants.h"
+#include "foundations/math_error.h"
+#include "gamma/gamma.h"
+#include "support/reference_table.h"
+
+namespace {
+
+using sf::test::ExpectTableWithin;
+
+double JvOf(const std::vector<double>& a) { return sf::Jv(a[0], a[1]); }
+// The tables' last column: |J| where J has no zeros (x <= |n|), else max(|J|, M/2) with M the
+// modulus sqrt(J^2 + Y^2), so that errors near a zero count against the oscillation's amplitude.
+double ScaleColumn(const std::vector<double>& a) { return a.back(); }
+
+bool SameBits(double a, double b) { return sf::bits::ToBits(a) == sf::bits::ToBits(b); }
+
+// Orders in [-50, 50]. The large-argument expansion's error grows with x (its phase
+// x - (n/2 + 1/4) pi is rounded to a double: 0.5 ulp of 200 is 1.4e-14), the logarithmic form of
+// the series with the size of its exponent, the recurrences with the distance they run.
+TEST(Jv, RealOrders) {
+  ExpectTableWithin("jv_real_order", JvOf, 1500, ScaleColumn);      // measured 1.16e+03 ulp
+  ExpectTableWithin("jv_small_argument", JvOf, 1000, ScaleColumn);  // measured 759 ulp
+  ExpectTableWithin("jv_integer_order", JvOf, 300, ScaleColumn);    // measured 248 ulp
+}
+
+// The method's weak region: where the low-order branch normalises with the ascending series at
+// x from 9 up to its switch point near 13, the series' terms exceed its sum by up to e^x / x and
+// their rounding errors remain. Shown apart with its own bound.
+TEST(Jv, WeakWhereTheSeriesNormalisesNearItsSwitchPoint) {
+  ExpectTableWithin("jv_series_normalised", JvOf, 2.5e5, ScaleColumn);  // measured 1.94e+05 ulp
+}
+
+// Hankel's expansion; its phase, rounded to a double, limits the absolute accuracy to about
+// x ulp of the envelope.
+TEST(Jv, LargeArguments) {
+  ExpectTableWithin("jv_large_argument", JvOf, 2000, ScaleColumn);       // measured 1.44e+03 ulp
+  ExpectTableWithin("jv_large_argument_far", JvOf, 1.2e6, ScaleColumn);  // measured 9.31e+05 ulp
+}
+
+// Orders of 500 and more in each regime. For x < 3.6 sqrt(n) every J_n(x) lies below the
+// subnormal range, and the series gives 0.
+TEST(Jv, LargeOrders) {
+  ExpectTableWithin("jv_large_order_series", JvOf, 1, ScaleColumn);            // measured below 1e-77 ulp
+  ExpectTableWithin("jv_uniform_below", JvOf, 6000, ScaleColumn);              // measured 4.89e+03 ulp
+  ExpectTableWithin("jv_uniform_above", JvOf, 20000, ScaleColumn);             // measured 1.38e+04 ulp
+  ExpectTableWithin("jv_transition", JvOf, 30000, ScaleColumn);                // measured 2.33e+04 ulp
+  ExpectTableWithin("jv_large_order_large_argument", JvOf, 8e6, ScaleColumn);  // measured 6.25e+06 ulp
+}
+
+TEST(Jv, IntegerOrdersFollowTheSymmetries) {
+  for (double x : {0.5, 3.0, 10.0, 25.0, 150.0}) {
+    SCOPED_TRACE(x);
+    EXPECT_EQ(sf::Jv(0, x), sf::J0(x));
+    EXPECT_EQ(sf::Jv(1, x), sf::J1(x));
+    EXPECT_EQ(sf::Jv(-1, x), -sf::J1(x));
+    EXPECT_EQ(sf::Jv(0, -x), sf::J0(x));
+    EXPECT_EQ(sf::Jv(1, -x), -sf::J1(x));
+    EXPECT_EQ(sf::Jv(2, -x), sf::Jv(2, x));
+    EXPECT_EQ(sf::Jv(3, -x), -sf::Jv(3, x));
+    EXPECT_EQ(sf::Jv(-3, x), -sf::Jv(3, x));
+    EXPECT_EQ(sf::Jv(-4, -x), sf::Jv(4, x));
+  }
+  // Only the parity of the order matters, also beyond 2^14.
+  EXPECT_EQ(sf::Jv(-16387, 0.5), -sf::Jv(16387, 0.5));
+}
+
+// J_(1/2)(x) = sqrt(2/(pi x)) sin x through branch A (x = 0.2), branch B (x = 3) and the
+// large-argument expansion (x = 30); J_(-1/2)(x) = sqrt(2/(pi x)) cos x.
+TEST(Jv, HalfOrdersAreElementary) {
+  struct Case {
+    double x, half, minus_half;  // mpmath
+  } cases[] = {
+      {0.2, 0.35445074421140111286, 1.7485604169618762244},
+      {3.0, 0.065008182877375778114, -0.45604882079463317885},
+      {7.5, 0.27328277400550601529, 0.10099089933025172416},
+      {30.0, -0.14392965337039988914, 0.022470290598831024825},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    const double envelope = std::sqrt(2 / (sf::PI * c.x));
+    EXPECT_NEAR(sf::Jv(0.5, c.x), c.half, 1e-13 * envelope);
+    EXPECT_NEAR(sf::Jv(-0.5, c.x), c.minus_half, 1e-13 * envelope);
+  }
+}
+
+// Each row of the failure table, and the silent cases beside it.
+TEST(Jv, ReportsAndSpecialValues) {
+  struct Case {
+    double n, x;
+    const char* report;
+    double value;
+  } cases[] = {
+      {0.5, -1, "Jv domain error", 0.0},  // complex for x < 0
+      {-7.3, -10, "Jv domain error", 0.0},
+      {-500.5, 100, "Jv total loss of precision error", 0.0},  // large negative order
+      {-600.25, 1000, "Jv total loss of precision error", 0.0},
+      {-500.5, 10, "Jv overflow error", sf::NUM_MAX},  // summed by the series: beyond range
+      {-200.5, 1, "Jv overflow error", sf::NUM_MAX},
+      {200.5, 1, "", 0.0},  // below e^-LOG_MAX: no report
+      {2.5, 0, "", 0.0},    // |x| < MACH_EPS
+      {-0.5, 1e-17, "", 0.0},
+      {7.3, -0.0, "", 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "Jv(" << c.n << ", " << c.x << ")");
+    sf::math_error_text[0] = '\0';
+    EXPECT_TRUE(SameBits(sf::Jv(c.n, c.x), c.value));
+    EXPECT_STREQ(sf::math_error_text, c.report);
+  }
+}
+
+// The continued fraction for J_n / J_(n-1) needs about x/2 - n terms: beyond 1000 it reports,
+// and the recurrence goes on with the last convergent.
+TEST(Jv, ContinuedFractionThatDoesNotSettleReports) {
+  double n = 300.5;
+  double k = 254.5;
+  sf::math_error_text[0] = '\0';
+  const double q = sf::JvRecurrence(&n, 5000, &k, 1);
+  EXPECT_STREQ(sf::math_error_text, "jv underflow error");
+  EXPECT_TRUE(std::isfinite(q));
+  sf::math_error_text[0] = '\0';
+  sf::Jv(300.5, 5000);  // the same recurrence inside Jv's low-order branch
+  EXPECT_STREQ(sf::math_error_text, "jv underflow error");
+}
+
+// Small arguments where the high-order branch's ratio J_n / J_m leaves the double range, or J_m
+// underflows, though J_n is representable (mpmath values).
+TEST(Jv, SmallArgumentsWhereTheRatioLeavesTheRange) {
+  struct Case {
+    double n, x, expected;
+  } cases[] = {
+      {0.5, 1e-10, 7.97884560802865e-06},       {-0.5, 1e-10, 79788.4560802865},
+      {2.5, 1e-12, 5.31923040535244e-32},       {-7.3, 1e-8, -1.29603586607468e+63},
+      {-20.546, 1.2e-5, 3.79464991919994e+124},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "Jv(" << c.n << ", " << c.x << ")");
+    sf::math_error_text[0] = '\0';
+    EXPECT_NEAR(sf::Jv(c.n, c.x), c.expected, 1e-13 * std::fabs(c.expected));
+    EXPECT_STREQ(sf::math_error_text, "");
+  }
+}
+
+// JvSeries: the sign of the result is that of Gamma(n + 1) (left in gamma_sign by LogGamma on
+// the logarithmic path, taken for n <= 0) times that of the sum; the sum's sign is folded into
+// gamma_sign.
+TEST(JvSeries, SignOnTheLogarithmicPath) {
+  struct Case {
+    double n, x, expected;  // mpmath
+  } cases[] = {
+      {-0.3, 5, -0.0150494093195696575},         // sum < 0, Gamma(n + 1) > 0
+      {-1.3, 10, 0.082721703497405178011},       // sum < 0, Gamma(n + 1) < 0
+      {-1.7, 6, -0.081826399307948386666},       // sum > 0, Gamma(n + 1) < 0
+      {-2.5, 8, 0.14378062987287697335},         // both positive
+      {180.25, 10, 1.1541224365313343985e-204},  // n too large for the direct form
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "JvSeries(" << c.n << ", " << c.x << ")");
+    const double v = sf::JvSeries(c.n, c.x);
+    EXPECT_NEAR(v, c.expected, 1e-12 * std::fabs(c.expected));
+    if (c.n <= 0) {
+      EXPECT_EQ(sf::gamma_sign, v < 0 ? -1 : 1);
+    }
+  }
+}
+
+// JvRecurrence's in/out parameters: the starting order may be lowered by one (negative orders
+// whose ratio J_n / J_(n-1) is below 1/8), the order reached may be one above a non-negative
+// target when cancel is set and the last step lost magnitude.
+TEST(JvRecurrence, OrdersInAndOut) {
+  // From -1.3 at x = 10: J_-1.3 / J_-2.3 = 0.37, no lowering; J_-7.3 / J_-1.3 comes back.
+  double n = -1.3;
+  double k = -7.3;
+  double q = sf::JvRecurrence(&n, 10, &k, 1);
+  EXPECT_EQ(n, -1.3);
+  EXPECT_NEAR(k, -7.3, 1e-14);
+  EXPECT_NEAR(q, -0.0354600563594406505968 / 0.0827217034974051780113, 1e-13);
+
+  // From -1.03: J_-1.03 / J_-2.03 = -0.121, so the recurrence starts at -2.03.
+  n = -1.03;
+  k = -7.03;
+  q = sf::JvRecurrence(&n, 10, &k, 1);
+  EXPECT_EQ(n, -1.03 - 1);
+  EXPECT_NEAR(k, -7.03, 1e-14);
+  EXPECT_NEAR(q, -0.79516345317780232763, 1e-12);
+
+  // x = 2.4 lies near a zero of J0: with cancel set the recurrence stops at order 1.
+  n = 5;
+  k = 0;
+  q = sf::JvRecurrence(&n, 2.4, &k, 1);
+  EXPECT_EQ(k, 1);
+  EXPECT_NEAR(q, 32.0277128037946622322964510499, 1e-12);
+  // Without cancel it reaches the target.
+  n = 5;
+  k = 0;
+  q = sf::JvRecurrence(&n, 2.4, &k, 0);
+  EXPECT_EQ(k, 0);
+  EXPECT_NEAR(q, 0.00250768329724385921680211109893 / 0.0162417238898276618978567400693, 1e-12);
+}
+
+// An order of 30 at x = 10 takes the direct series (10 < 3.6 sqrt(30)), and agrees with
+// JvSeries to the bit; so do the large-order regimes with their expansions.
+TEST(Jv, DirectSeriesOnlyAboveOrder21) {
+  EXPECT_EQ(sf::Jv(30, 10), sf::JvSeries(30, 10));
+  EXPECT_EQ(sf::Jv(-30.5, 10), sf::JvSeries(-30.5, 10));
+  // Orders of 500 and more: series below 3.6 sqrt(n), large-argument expansion above (n/3.6)^2.
+  EXPECT_EQ(sf::Jv(600.5, 80), sf::JvSeries(600.5, 80));
+  EXPECT_EQ(sf::Jv(600.5, 30000), sf::JvLargeArgument(600.5, 30000));
+  EXPECT_EQ(sf::Jv(600, 300), sf::JvUniform(600, 300));
+  EXPECT_EQ(sf::Jv(600, 700), sf::JvUniform(600, 700));
+  EXPECT_EQ(sf::Jv(600, 601), sf::JvTransition(600, 601));
+}
+
+// The expansions on their own at moderate orders, where their higher terms still count (so that
+// the coefficients of u_6, u_7, F_4 and G_3 are tested): the uniform expansion's truncation
+// after 1/n^6 (about n^-8, 2e-12 at n = 30), the transition form's after n^(-8/3) (n^(-10/3)).
+TEST(JvExpansions, ModerateOrders) {
+  ExpectTableWithin(
+      "jv_uniform_moderate_order", [](const std::vector<double>& a) { return sf::JvUniform(a[0], a[1]); },
+      1200, ScaleColumn);  // measured 876 ulp
+  ExpectTableWithin(
+      "jv_transition_moderate_order",
+      [](const std::vector<double>& a) { return sf::JvTransition(a[0], a[1]); }, 8e7,
+      ScaleColumn);  // measured 5.73e+07 ulp
+}
+
+}  // namespace

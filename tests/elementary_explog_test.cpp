@@ -1,0 +1,157 @@
+// Exp, Log and Log10: accuracy against mpmath reference tables over the whole domain, every
+// failure case with its report and returned bits, exact values and branch boundaries.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "sfcalc.h"
+#include "support/reference_table.h"
+
+namespace {
+
+using sf::bits::FromBits;
+using sf::bits::ToBits;
+
+const double kInf = std::numeric_limits<double>::infinity();
+const double kTiny = std::numeric_limits<double>::denorm_min();
+// A NaN with a sign and a payload, to see that it comes back unchanged.
+const double kOddNaN = FromBits(0xFFF4000000000123);
+
+// Same value and same sign of zero, or the same NaN bits.
+#define EXPECT_SAME(expected, actual) \
+  EXPECT_EQ(ToBits(expected), ToBits(actual)) << (expected) << " vs " << (actual)
+
+struct TableBound {
+  const char* name;
+  double bound;  // ulp
+};
+
+void ExpectTables(double (*f)(double), const std::vector<TableBound>& tables) {
+  for (const TableBound& t : tables) {
+    SCOPED_TRACE(t.name);
+    sf::test::ExpectTableWithin(t.name, [f](const std::vector<double>& a) { return f(a[0]); }, t.bound);
+  }
+}
+
+TEST(ExpAccuracy, MatchesReferenceTables) {
+  ExpectTables(sf::Exp, {
+                            {"exp_uniform", 1.25},  // measured 1.18 ulp
+                            {"exp_reduced", 0.8},   // measured 0.761 ulp
+                            {"exp_edges", 1.45},    // measured 1.37 ulp
+                        });
+}
+
+TEST(LogAccuracy, MatchesReferenceTables) {
+  ExpectTables(sf::Log, {
+                            {"log_wide", 0.65},       // measured 0.612 ulp
+                            {"log_direct", 0.8},      // measured 0.752 ulp
+                            {"log_near_one", 0.55},   // measured 0.523 ulp
+                            {"log_outer", 0.72},      // measured 0.682 ulp
+                            {"log_subnormal", 0.55},  // measured 0.500 ulp
+                        });
+}
+
+TEST(Log10Accuracy, MatchesReferenceTables) {
+  ExpectTables(sf::Log10, {
+                              {"log10_wide", 0.62},       // measured 0.584 ulp
+                              {"log10_unit", 1.2},        // measured 1.11 ulp
+                              {"log10_near_one", 1.1},    // measured 1.00 ulp
+                              {"log10_subnormal", 0.55},  // measured 0.500 ulp
+                          });
+}
+
+// Every special case of the three routines: the report left in math_error_text (empty for
+// none) and the returned bits.
+TEST(ExpLogFailures, ReportAndReturnTheirValues) {
+  const struct {
+    const char* routine;
+    double (*f)(double);
+    double x;
+    const char* text;
+    double result;
+  } cases[] = {
+      {"Exp", sf::Exp, kOddNaN, "", kOddNaN},
+      {"Exp", sf::Exp, std::nextafter(sf::LOG_MAX, kInf), "", sf::INF_VALUE},
+      {"Exp", sf::Exp, 1000, "", sf::INF_VALUE},
+      {"Exp", sf::Exp, kInf, "", sf::INF_VALUE},
+      {"Exp", sf::Exp, std::nextafter(sf::LOG_MIN, -kInf), "", 0.0},
+      {"Exp", sf::Exp, -1000, "", 0.0},
+      {"Exp", sf::Exp, -kInf, "", 0.0},
+      {"Log", sf::Log, kOddNaN, "", kOddNaN},
+      {"Log", sf::Log, kInf, "", kInf},
+      {"Log", sf::Log, 0.0, "log singularity error", -kInf},
+      {"Log", sf::Log, -0.0, "log singularity error", -kInf},
+      {"Log", sf::Log, -1.0, "log domain error", sf::NAN_VALUE},
+      {"Log", sf::Log, -kTiny, "log domain error", sf::NAN_VALUE},
+      {"Log", sf::Log, -kInf, "log domain error", sf::NAN_VALUE},
+      {"Log10", sf::Log10, kOddNaN, "", kOddNaN},
+      {"Log10", sf::Log10, kInf, "", kInf},
+      {"Log10", sf::Log10, 0.0, "Log10 singularity error", -kInf},
+      {"Log10", sf::Log10, -0.0, "Log10 singularity error", -kInf},
+      {"Log10", sf::Log10, -1.0, "Log10 domain error", sf::NAN_VALUE},
+      {"Log10", sf::Log10, -sf::NUM_MAX, "Log10 domain error", sf::NAN_VALUE},
+      {"Log10", sf::Log10, -kInf, "Log10 domain error", sf::NAN_VALUE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.routine << "(" << c.x << ")");
+    sf::math_error_text[0] = '\0';
+    const double got = c.f(c.x);
+    EXPECT_SAME(c.result, got);
+    EXPECT_STREQ(sf::math_error_text, c.text);
+  }
+}
+
+TEST(ExpLogEdges, ExactValues) {
+  EXPECT_SAME(1.0, sf::Exp(0.0));
+  EXPECT_SAME(1.0, sf::Exp(-0.0));
+  EXPECT_SAME(0.0, sf::Log(1.0));
+  EXPECT_SAME(0.0, sf::Log10(1.0));
+  EXPECT_LE(sf::test::UlpError(sf::Exp(1.0), 2.71828182845904523536L), 1.0);
+  EXPECT_SAME(0.6931471805599453, sf::Log(2.0));
+  // The doubles nearest 10^k give k exactly.
+  for (int k = -22; k <= 22; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(static_cast<double>(k), sf::Log10(std::pow(10.0, k)));
+  }
+}
+
+TEST(ExpLogEdges, RangeLimitsOfExp) {
+  sf::math_error_text[0] = '\0';
+  const double top = sf::Exp(sf::LOG_MAX);  // finite, just below NUM_MAX
+  EXPECT_TRUE(std::isfinite(top));
+  EXPECT_GT(top, 0.9999999999999 * sf::NUM_MAX);
+  // Subnormal results, down to the least one.
+  EXPECT_EQ(kTiny, sf::Exp(-744.44007192138122));
+  EXPECT_EQ(std::ldexp(1.0, -1060), sf::Exp(-1060 * 0.6931471805599453094));
+  EXPECT_STREQ(sf::math_error_text, "");
+}
+
+TEST(ExpLogEdges, LogarithmsOfSubnormalsAreFinite) {
+  // Frexp normalises the mantissa first: log(2^-1074) = -1074 ln 2.
+  EXPECT_DOUBLE_EQ(-744.44007192138127, sf::Log(kTiny));
+  EXPECT_DOUBLE_EQ(-323.30621534311580, sf::Log10(kTiny));
+}
+
+// The two ways of Log meet at 0.125 and 4, and the mantissa switches at 1/sqrt(2): the results
+// on either side are monotone and close (the tables hold the accuracy there).
+TEST(ExpLogEdges, LogIsMonotoneAcrossItsBranchBoundaries) {
+  for (double b : {0.125, 4.0, 0.7071067811865476 * 0.125, 0.7071067811865476 * 8,
+                   0.7071067811865476, 1.4142135623730951}) {
+    SCOPED_TRACE(b);
+    double x = b;
+    for (int i = 0; i < 4; ++i) x = std::nextafter(x, 0.0);
+    double previous = sf::Log(x);
+    double previous10 = sf::Log10(x);
+    for (int i = 0; i < 8; ++i) {
+      x = std::nextafter(x, kInf);
+      EXPECT_LE(previous, sf::Log(x));
+      EXPECT_LE(previous10, sf::Log10(x));
+      previous = sf::Log(x);
+      previous10 = sf::Log10(x);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+// Elliptic integrals: accuracy against mpmath tables, the error reports and their returned values,
+// closed forms at m = 0 and m = 1, symmetry and quasi-periodicity in the amplitude.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "sfcalc.h"
+#include "support/reference_table.h"
+
+namespace {
+
+using sf::bits::ToBits;
+using sf::test::ExpectTableWithin;
+using Args = std::vector<double>;
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+// Same value and same sign of zero (or both NaN).
+#define EXPECT_SAME(expected, actual) EXPECT_EQ(ToBits(expected), ToBits(actual)) << (expected) << " vs " << (actual)
+
+// |got - want| in units of the last place of want.
+double UlpsApart(double got, double want) {
+  return std::fabs(got - want) / (std::nextafter(std::fabs(want), kInf) - std::fabs(want));
+}
+
+// The scale of F(phi | m) against its amplitude: the larger of |F| and |phi| F'(phi), with
+// F' = (1 - m sin^2 phi)^(-1/2); one ulp of phi moves F by about one ulp of this. Near the poles of the integrand
+// (m close to 1, phi close to an odd multiple of pi/2) the second is far above F: there the
+// rounding of the reduced amplitude (PI_2 differs from pi/2 by 6e-17) is magnified by F'.
+double AmplitudeScale(const Args& a) {
+  const double s = std::sin(a[0]);
+  const double c = std::cos(a[0]);
+  const double integrand = 1 / std::sqrt(c * c + (1 - a[1]) * s * s);  // 1 - m sin^2 without cancellation
+  return std::fmax(std::fabs(sf::Ellik(a[0], a[1])), std::fabs(a[0]) * integrand);
+}
+
+TEST(EllipticAccuracy, CompleteIntegralsOverTheWholeDomain) {
+  const auto ellpk = [](const Args& a) { return sf::Ellpk(a[0]); };
+  const auto ellpe = [](const Args& a) { return sf::Ellpe(a[0]); };
+  ExpectTableWithin("ellpk_uniform", ellpk, 1.5);  // measured 1.35 ulp
+  ExpectTableWithin("ellpk_log", ellpk, 2.5);  // measured 1.96 ulp
+  ExpectTableWithin("ellpk_tiny", ellpk, 1.5);  // measured 0.97 ulp
+  ExpectTableWithin("ellpe_uniform", ellpe, 1.5);  // measured 1.15 ulp
+  ExpectTableWithin("ellpe_log", ellpe, 1.0);  // measured 0.875 ulp
+}
+
+TEST(EllipticAccuracy, FirstKindIncomplete) {
+  const auto ellik = [](const Args& a) { return sf::Ellik(a[0], a[1]); };
+  ExpectTableWithin("ellik_principal", ellik, 5);  // measured 4.17 ulp
+  ExpectTableWithin("ellik_wide", ellik, 3.5);  // measured 2.99 ulp
+  ExpectTableWithin("ellik_small_m", ellik, 2.5);  // measured 1.96 ulp
+  ExpectTableWithin("ellik_near_one", ellik, 6.5);  // measured 5.62 ulp
+  ExpectTableWithin("ellik_near_one_wide", ellik, 4, AmplitudeScale);  // measured 3.33 ulp of the scale
+  ExpectTableWithin("ellik_m1", ellik, 3);  // measured 2.72 ulp
+}
+
+TEST(EllipticAccuracy, SecondKindIncomplete) {
+  const auto ellie = [](const Args& a) { return sf::Ellie(a[0], a[1]); };
+  ExpectTableWithin("ellie_principal", ellie, 8);  // measured 7.09 ulp
+  ExpectTableWithin("ellie_wide", ellie, 6.5);  // measured 5.55 ulp
+  ExpectTableWithin("ellie_small_m", ellie, 4);  // measured 3.41 ulp
+  ExpectTableWithin("ellie_near_one", ellie, 3);  // measured 2.52 ulp
+  ExpectTableWithin("ellie_m1", ellie, 1.5);  // measured 1.08 ulp
+}
+
+// Every failure row: the text left in math_error_text and the returned value, by bits.
+TEST(EllipticErrors, ReportAndReturnedValue) {
+  const struct {
+    const char* call;
+    double (*routine)(double, double);
+    double x, m;
+    const char* text;
+    double result;
+  } cases[] = {
+      {"Ellpk(-0.1)", [](double x, double) { return sf::Ellpk(x); }, -0.1, 0, "ellpk domain error", 0.0},
+      {"Ellpk(1.5)", [](double x, double) { return sf::Ellpk(x); }, 1.5, 0, "ellpk domain error", 0.0},
+      {"Ellpk(-inf)", [](double x, double) { return sf::Ellpk(x); }, -kInf, 0, "ellpk domain error", 0.0},
+      {"Ellpk(0)", [](double x, double) { return sf::Ellpk(x); }, 0.0, 0, "ellpk singularity error", sf::NUM_MAX},
+      {"Ellpk(-0)", [](double x, double) { return sf::Ellpk(x); }, -0.0, 0, "ellpk singularity error", sf::NUM_MAX},
+      {"Ellpe(2)", [](double x, double) { return sf::Ellpe(x); }, 2.0, 0, "ellpe domain error", 0.0},
+      {"Ellpe(-0.1)", [](double x, double) { return sf::Ellpe(x); }, -0.1, 0, "ellpe domain error", 0.0},
+      {"Ellpe(1+ulp)", [](double x, double) { return sf::Ellpe(x); }, 1.0000000000000002, 0, "ellpe domain error",
+       0.0},
+      {"Ellik(2, 1)", sf::Ellik, 2.0, 1.0, "ellik singularity error", sf::NUM_MAX},
+      {"Ellik(-2, 1)", sf::Ellik, -2.0, 1.0, "ellik singularity error", sf::NUM_MAX},
+      {"Ellik(pi/2, 1)", sf::Ellik, sf::PI_2, 1.0, "ellik singularity error", sf::NUM_MAX},
+      {"Ellik(-pi/2, 1)", sf::Ellik, -sf::PI_2, 1.0, "ellik singularity error", sf::NUM_MAX},
+      {"Ellik(inf, 1)", sf::Ellik, kInf, 1.0, "ellik singularity error", sf::NUM_MAX},
+      // Too many quarter periods to count in an int: refused rather than reduced wrongly.
+      {"Ellik(4e9, 0.5)", sf::Ellik, 4e9, 0.5, "ellik total loss of precision error", sf::NAN_VALUE},
+      {"Ellik(-inf, 0.5)", sf::Ellik, -kInf, 0.5, "ellik total loss of precision error", sf::NAN_VALUE},
+      {"Ellie(4e9, 0.5)", sf::Ellie, 4e9, 0.5, "ellie total loss of precision error", sf::NAN_VALUE},
+      {"Ellie(inf, 1)", sf::Ellie, kInf, 1.0, "ellie total loss of precision error", sf::NAN_VALUE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.call);
+    sf::math_error_text[0] = '\0';
+    EXPECT_SAME(c.result, c.routine(c.x, c.m));
+    EXPECT_STREQ(sf::math_error_text, c.text);
+  }
+}
+
+// For m outside [0, 1] the routines make no test of their own: what the complete integrals and
+// the square root report stands, the last report winning.
+TEST(EllipticErrors, ParameterOutsideTheUnitIntervalLeavesTheInnerReports) {
+  const struct {
+    const char* call;
+    double (*routine)(double, double);
+    double phi, m;
+    const char* text;
+  } cases[] = {
+      {"Ellik(0.5, 2)", sf::Ellik, 0.5, 2.0, "Sqrt domain error"},
+      {"Ellik(1, -1)", sf::Ellik, 1.0, -1.0, "Sqrt domain error"},
+      {"Ellik(4, 2)", sf::Ellik, 4.0, 2.0, "Sqrt domain error"},  // after "ellpk domain error"
+      // Ellie divides by Ellpk(1 - m) after the iteration, so that report comes last.
+      {"Ellie(0.5, 2)", sf::Ellie, 0.5, 2.0, "ellpk domain error"},
+      {"Ellie(1, -1)", sf::Ellie, 1.0, -1.0, "ellpk domain error"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.call);
+    sf::math_error_text[0] = '\0';
+    c.routine(c.phi, c.m);
+    EXPECT_STREQ(sf::math_error_text, c.text);
+  }
+}
+
+TEST(CompleteElliptic, SpecialValues) {
+  sf::math_error_text[0] = '\0';
+  EXPECT_LE(UlpsApart(sf::Ellpk(1), sf::PI_2), 1);  // the logarithmic term vanishes
+  EXPECT_LE(UlpsApart(sf::Ellpe(1), sf::PI_2), 1);
+  EXPECT_SAME(1.0, sf::Ellpe(0.0));
+  EXPECT_SAME(1.0, sf::Ellpe(-0.0));
+  EXPECT_STREQ(sf::math_error_text, "");
+  // At and below 2^-53 K takes its logarithmic limit ln 4 - ln(m1)/2.
+  for (double m1 : {1e-20, sf::MACH_EPS, 1e-300, 4.9406564584124654e-324}) {
+    SCOPED_TRACE(m1);
+    EXPECT_SAME(1.3862943611198906 - 0.5 * sf::Log(m1), sf::Ellpk(m1));
+  }
+  EXPECT_STREQ(sf::math_error_text, "");
+}
+
+TEST(IncompleteElliptic, ZeroParameterReturnsTheAmplitude) {
+  for (double phi : {0.0, -0.0, 1.0, -7.5, 1e300, -kInf, 4e9}) {
+    SCOPED_TRACE(phi);
+    EXPECT_SAME(phi, sf::Ellik(phi, 0.0));
+    EXPECT_SAME(phi, sf::Ellie(phi, 0.0));
+  }
+  EXPECT_TRUE(std::isnan(sf::Ellik(kNaN, 0.0)));
+  EXPECT_TRUE(std::isnan(sf::Ellie(kNaN, 0.5)));
+}
+
+TEST(IncompleteElliptic, UnitParameterClosedForms) {
+  sf::math_error_text[0] = '\0';
+  // F(phi | 1) = ln tan(pi/4 + phi/2) below the first quarter period, also for amplitudes so
+  // small that the logarithm of the tangent would cancel to nothing.
+  EXPECT_LE(UlpsApart(sf::Ellik(0.5, 1.0), std::log(std::tan(sf::PI_4 + 0.25))), 2);
+  EXPECT_LE(UlpsApart(sf::Ellik(-1.5, 1.0), -3.340677542798311), 2);  // -artanh(sin 1.5)
+  for (double phi : {1e-20, -1e-300, 4.9406564584124654e-324}) {
+    SCOPED_TRACE(phi);
+    EXPECT_SAME(phi, sf::Ellik(phi, 1.0));
+  }
+  // E(phi | 1) integrates |cos t|: sin phi, plus 2 for each half period removed.
+  EXPECT_SAME(sf::Sin(1.0), sf::Ellie(1.0, 1.0));
+  EXPECT_LE(UlpsApart(sf::Ellie(1 + sf::PI, 1.0), sf::Sin(1.0) + 2), 1);
+  EXPECT_LE(UlpsApart(sf::Ellie(-1 - 2 * sf::PI, 1.0), -sf::Sin(1.0) - 4), 1);
+  EXPECT_STREQ(sf::math_error_text, "");
+}
+
+TEST(IncompleteElliptic, QuarterPeriodGivesTheCompleteIntegrals) {
+  // The reduction of pi/2 by pi moves the amplitude by twice pi/2 - PI_2 (6e-17), which the
+  // integrand (1 - m)^(-1/2) at the quarter period magnifies: keep m where that stays below an ulp.
+  for (double m : {1e-10, 0.1, 0.5, 0.9, 0.99}) {
+    SCOPED_TRACE(m);
+    EXPECT_LE(UlpsApart(sf::Ellik(sf::PI_2, m), sf::Ellpk(1 - m)), 2);
+    EXPECT_LE(UlpsApart(sf::Ellie(sf::PI_2, m), sf::Ellpe(1 - m)), 2);
+  }
+}
+
+TEST(IncompleteElliptic, OddAndQuasiPeriodicInTheAmplitude) {
+  for (double m : {0.01, 0.5, 0.99}) {
+    const double K = sf::Ellpk(1 - m);
+    const double E = sf::Ellpe(1 - m);
+    for (double phi : {0.3, 1.0, 1.5, 2.0, 3.5, 6.0}) {
+      SCOPED_TRACE(testing::Message() << "phi " << phi << ", m " << m);
+      EXPECT_LE(UlpsApart(sf::Ellik(-phi, m), -sf::Ellik(phi, m)), 1);
+      EXPECT_LE(UlpsApart(sf::Ellie(-phi, m), -sf::Ellie(phi, m)), 1);
+      EXPECT_LE(UlpsApart(sf::Ellik(phi + sf::PI, m), sf::Ellik(phi, m) + 2 * K), 4);
+      EXPECT_LE(UlpsApart(sf::Ellie(phi + sf::PI, m), sf::Ellie(phi, m) + 2 * E), 4);
+    }
+  }
+}
+
+}  // namespace

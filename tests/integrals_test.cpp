@@ -1,0 +1,150 @@
+// Sine and cosine integrals and their hyperbolic counterparts: accuracy against mpmath tables
+// (absolute against a stated scale where Ci and Chi pass through zero), the values at zero, NaN
+// and beyond 88, symmetries, branch switches, and the four function-table entries.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "eval/registry.h"
+#include "sfcalc.h"
+#include "support/reference_table.h"
+
+namespace {
+
+using sf::bits::ToBits;
+using sf::test::ExpectTableWithin;
+using Args = std::vector<double>;
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+#define EXPECT_SAME(expected, actual) EXPECT_EQ(ToBits(expected), ToBits(actual)) << (expected) << " vs " << (actual)
+
+double SiOf(const Args& a) { return sf::Si(a[0]); }
+double CiOf(const Args& a) { return sf::Ci(a[0]); }
+double ShiOf(const Args& a) { return sf::Shi(a[0]); }
+double ChiOf(const Args& a) { return sf::Chi(a[0]); }
+
+// Ci oscillates through zeros: up to 4 its error is measured against 1, the size of ln x + gamma
+// and of the rational part that cancel there; beyond 4 against 1/|x|, the envelope of
+// Ci ~ sin x / x.
+double CiScale(const Args& a) { return std::fabs(a[0]) <= 4 ? 1.0 : 1 / std::fabs(a[0]); }
+double UnitScale(const Args&) { return 1.0; }
+
+TEST(SineCosineIntegralsAccuracy, Si) {
+  ExpectTableWithin("si_small", SiOf, 3.5);  // measured 2.91 ulp
+  ExpectTableWithin("si_tiny", SiOf, 1.0);  // measured 0.935 ulp
+  ExpectTableWithin("si_large", SiOf, 2);  // measured 1.41 ulp
+}
+
+TEST(SineCosineIntegralsAccuracy, Ci) {
+  ExpectTableWithin("ci_tiny", CiOf, 1.5);  // measured 0.99 ulp
+  ExpectTableWithin("ci_small", CiOf, 5, CiScale);  // measured 4.62 ulp of 1
+  ExpectTableWithin("ci_large", CiOf, 3.5, CiScale);  // measured 3.06 ulp of 1/x
+  ExpectTableWithin("ci_zeros", CiOf, 2.5, CiScale);  // measured 2.25 ulp of the scale
+}
+
+TEST(SineCosineIntegralsAccuracy, Shi) {
+  ExpectTableWithin("shi_series", ShiOf, 7);  // measured 6.1 ulp
+  ExpectTableWithin("shi_tiny", ShiOf, 1.0);  // measured 0.911 ulp
+  ExpectTableWithin("shi_cheb", ShiOf, 4.5);  // measured 3.94 ulp
+}
+
+TEST(SineCosineIntegralsAccuracy, Chi) {
+  ExpectTableWithin("chi_series", ChiOf, 5.5);  // measured 4.72 ulp
+  ExpectTableWithin("chi_tiny", ChiOf, 1.5);  // measured 0.97 ulp
+  ExpectTableWithin("chi_zero", ChiOf, 1.0, UnitScale);  // measured 0.714 ulp of 1
+  ExpectTableWithin("chi_cheb", ChiOf, 3.5);  // measured 2.98 ulp
+}
+
+// The routines make no reports; these are their fixed results, compared by bits.
+TEST(SineCosineIntegrals, ZeroNaNAndSaturation) {
+  const struct {
+    const char* call;
+    int (*routine)(double, double*, double*);
+    double x;
+    double first, second;
+  } cases[] = {
+      {"sici(0)", sf::SineCosineIntegrals, 0.0, 0.0, -sf::NUM_MAX},
+      {"sici(-0)", sf::SineCosineIntegrals, -0.0, 0.0, -sf::NUM_MAX},
+      {"sici(NaN)", sf::SineCosineIntegrals, kNaN, 0.0, -sf::NUM_MAX},
+      {"shichi(0)", sf::HyperbolicSineCosineIntegrals, 0.0, 0.0, -sf::NUM_MAX},
+      {"shichi(-0)", sf::HyperbolicSineCosineIntegrals, -0.0, 0.0, -sf::NUM_MAX},
+      {"shichi(NaN)", sf::HyperbolicSineCosineIntegrals, kNaN, 0.0, -sf::NUM_MAX},
+      {"shichi(88.5)", sf::HyperbolicSineCosineIntegrals, 88.5, sf::NUM_MAX, sf::NUM_MAX},
+      {"shichi(-100)", sf::HyperbolicSineCosineIntegrals, -100.0, -sf::NUM_MAX, sf::NUM_MAX},
+      {"shichi(inf)", sf::HyperbolicSineCosineIntegrals, kInf, sf::NUM_MAX, sf::NUM_MAX},
+      {"shichi(-inf)", sf::HyperbolicSineCosineIntegrals, -kInf, -sf::NUM_MAX, sf::NUM_MAX},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.call);
+    sf::math_error_text[0] = '\0';
+    double first = 1, second = 1;
+    EXPECT_EQ(c.routine(c.x, &first, &second), 0);
+    EXPECT_SAME(c.first, first);
+    EXPECT_SAME(c.second, second);
+    EXPECT_STREQ(sf::math_error_text, "");
+  }
+}
+
+TEST(SineCosineIntegrals, TwelveDigitValues) {
+  const struct {
+    const char* name;
+    double (*routine)(double);
+    double x, value;
+  } cases[] = {
+      {"Si", sf::Si, 1, 0.946083070367},   {"Ci", sf::Ci, 1, 0.337403922901},
+      {"Si", sf::Si, 5, 1.54993124494},    {"Ci", sf::Ci, 5, -0.190029749657},
+      {"Si", sf::Si, 10, 1.65834759422},   {"Ci", sf::Ci, 10, -0.0454564330045},
+      {"Shi", sf::Shi, 1, 1.05725087538},  {"Chi", sf::Chi, 1, 0.837866940980},
+      {"Shi", sf::Shi, 10, 1246.11449020},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.name << "(" << c.x << ")");
+    // Half a unit of the twelfth significant digit.
+    const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(c.value))) - 11);
+    EXPECT_NEAR(c.routine(c.x), c.value, 0.5 * unit);
+  }
+}
+
+TEST(SineCosineIntegrals, OddAndEvenParts) {
+  for (double x : {1e-300, 0.5, 3.0, 4.0, 6.0, 8.0, 50.0, 1e3, 1e8}) {
+    SCOPED_TRACE(x);
+    EXPECT_SAME(-sf::Si(x), sf::Si(-x));
+    EXPECT_SAME(sf::Ci(x), sf::Ci(-x));
+  }
+  for (double x : {1e-300, 0.5, 3.0, 8.0, 18.0, 50.0, 88.0}) {
+    SCOPED_TRACE(x);
+    EXPECT_SAME(-sf::Shi(x), sf::Shi(-x));
+    EXPECT_SAME(sf::Chi(x), sf::Chi(-x));
+  }
+}
+
+// The table entries return one value of the pair each.
+TEST(SineCosineIntegrals, EntriesKeepOneValueOfThePair) {
+  for (double x : {-20.0, -3.0, 0.25, 4.0, 7.0, 12.0, 40.0, 90.0}) {
+    SCOPED_TRACE(x);
+    double si, ci, shi, chi;
+    sf::SineCosineIntegrals(x, &si, &ci);
+    sf::HyperbolicSineCosineIntegrals(x, &shi, &chi);
+    EXPECT_SAME(si, sf::Si(x));
+    EXPECT_SAME(ci, sf::Ci(x));
+    EXPECT_SAME(shi, sf::Shi(x));
+    EXPECT_SAME(chi, sf::Chi(x));
+  }
+}
+
+// Large arguments keep the asymptotic form; the circular functions report their own limit.
+TEST(SineCosineIntegrals, HugeArgumentsLeaveTheCircularReport) {
+  double si, ci;
+  sf::math_error_text[0] = '\0';
+  sf::SineCosineIntegrals(1e6, &si, &ci);
+  EXPECT_STREQ(sf::math_error_text, "");
+  EXPECT_NEAR(si, sf::PI_2, 1.1e-6);
+  sf::SineCosineIntegrals(1e10, &si, &ci);
+  EXPECT_STREQ(sf::math_error_text, "Cos total loss of precision error");
+}
+
+}  // namespace

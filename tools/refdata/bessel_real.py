@@ -1,0 +1,315 @@
+"""Reference tables of the real-order Bessel functions Jv, Yv, Iv, the Struve function and the
+Airy functions behind them.
+
+Oscillating functions are measured against a scale where they have zeros: such a table carries
+the scale as a last column after the arguments (the routine under test ignores it), computed
+here with mpmath:
+  - relative (the scale is |f|) where the function has no zeros, such as J_n(x) for x <= |n|;
+  - max(|f|, M/2) where it oscillates, M the modulus sqrt(J^2 + Y^2) (or sqrt(Ai^2 + Bi^2)), so
+    that near a zero the error counts against the local amplitude of the oscillation.
+"""
+import math
+
+from mpmath import mp
+
+from reflib import Choice, IntUniform, LogUniform, Table, Uniform, around
+
+
+class ScaledTable(Table):
+    """A table whose cases carry one more column, scale(*args), after the drawn arguments; the
+    true function func(*args) does not see it."""
+
+    def __init__(self, name, title, func, scale, samplers, n, **kw):
+        self.scale = scale
+        super().__init__(name, title, lambda *a: func(*a[:-1]), samplers, n, **kw)
+
+    def cases(self):
+        out = []
+        for args in super().cases():
+            with mp.workdps(30):
+                s = self.scale(*[mp.mpf(a) for a in args])
+                out.append(args + (float(abs(s)),))
+        return out
+
+
+# Airy functions: which = 0 Ai, 1 Ai', 2 Bi, 3 Bi'.
+def airy(which, x):
+    w = int(which)
+    f = mp.airyai if w < 2 else mp.airybi
+    return f(x, derivative=w % 2)
+
+
+def airy_modulus(which, x):
+    d = int(which) % 2
+    return mp.sqrt(mp.airyai(x, derivative=d) ** 2 + mp.airybi(x, derivative=d) ** 2)
+
+
+def airy_scale(which, x):
+    f = abs(airy(which, x))
+    return f if x >= 0 else max(f, airy_modulus(which, x) / 2)
+
+
+WHICH = Choice([0, 1, 2, 3])
+
+
+def each_airy(xs):
+    return [(w, x) for w in range(4) for x in xs]
+
+
+# mpmath sums the Bessel functions of large order and argument by series at a raised working
+# precision: allow it the precision and the terms.
+def besselj(n, x):
+    return mp.besselj(n, x, maxprec=200000, maxterms=10**6)
+
+
+def bessely(n, x):
+    return mp.bessely(n, x, maxprec=200000, maxterms=10**6)
+
+
+# Bessel functions of real order: relative where J (or Y) has no zeros, x <= |n|; against half the
+# modulus sqrt(J^2 + Y^2) where they oscillate.
+def bessel_scale(f):
+    def scale(n, x):
+        v = abs(f(n, x))
+        ax = abs(x)
+        if ax <= abs(n):
+            return v
+        m = mp.sqrt(besselj(n, ax) ** 2 + bessely(n, ax) ** 2)
+        return max(v, m / 2)
+    return scale
+
+
+jv_scale = bessel_scale(besselj)
+yv_scale = bessel_scale(bessely)
+
+
+def besseli(v, x):
+    # mpmath continues I_v to negative x through complex arithmetic; for the integer orders used
+    # there, I_v(-x) = (-1)^v I_v(x) gives the real value directly.
+    if x < 0:
+        return (-1) ** int(v) * mp.besseli(v, -x)
+    return mp.besseli(v, x)
+
+
+def struveh(v, x):
+    # H_v(-x) = (-1)^(v+1) H_v(x) for the integer orders used with negative x.
+    if x < 0:
+        return (-1) ** (int(v) + 1) * mp.struveh(v, -x)
+    return mp.struveh(v, x)
+
+
+def iv_scale(v, x):
+    # Relative for v >= 0. For negative v, I_v = I_|v| + (2/pi) sin(|v| pi) K_|v| has zeros: the
+    # sum of the two magnitudes.
+    if v >= 0:
+        return besseli(v, x)
+    a = abs(v)
+    return mp.besseli(a, x) + abs(2 / mp.pi * mp.sin(a * mp.pi) * mp.besselk(a, x))
+
+
+def struve_scale(v, x):
+    # H_v - Y_v does not oscillate; near the zeros of H_v the error counts against the
+    # oscillation of Y_v.
+    h = abs(struveh(v, x))
+    ax = abs(x)
+    if ax <= abs(v):
+        return h
+    m = mp.sqrt(mp.besselj(v, ax) ** 2 + mp.bessely(v, ax) ** 2)
+    return max(h, m / 2)
+
+
+def cbrt(n):
+    return n ** (1.0 / 3.0)
+
+
+def series_regime(n, x):  # Jv's direct series for orders of 500 and more
+    return x < 3.6 * math.sqrt(n)
+
+
+def transition_regime(n, x):
+    return abs(x - n) / cbrt(n) <= 0.7
+
+
+def uniform_below(n, x):
+    return not series_regime(n, x) and x < n and not transition_regime(n, x)
+
+
+def uniform_above(n, x):
+    return x > n and not transition_regime(n, x) and n >= 3.6 * math.sqrt(x)
+
+
+def log_jn_estimate(n, x):
+    """ln J_n(x) for x < n, from Debye's leading term: -n (atanh(s) - s) - ln(2 pi n s) / 2,
+    s = sqrt(1 - (x/n)^2)."""
+    s = math.sqrt(1 - (x / n) ** 2)
+    return -n * (math.atanh(s) - s) - 0.5 * math.log(2 * math.pi * n * s)
+
+
+def large_argument_regime(n, x):
+    return abs(n) < 3.6 * math.sqrt(x) and x > 21
+
+
+def jv_normalised_by_series_late(n, x):
+    """Whether Jv(n, x) (n not an integer, |n| < 500) takes its low-order branch and normalises
+    it with the ascending series at an argument of 9 or more, where the series' terms exceed its
+    sum by up to e^x / x: the weak region of the method."""
+    an = abs(n)
+    if float(n).is_integer() or x < 9:
+        return False
+    k = 3.6 * math.sqrt(x)
+    if (x < 3.6 * math.sqrt(an) and an > 21) or (an < k and x > 21) or an >= 500:
+        return False
+    if 2 * x < an or (0 <= n < 20 and 6 < x < 20):
+        return False  # the high-order branch
+    j = k
+    if j <= 30:
+        j = 2
+    elif j < 90:
+        j = 3 * j * 0.25
+    if j + 3 >= an:
+        j = n
+    else:
+        if n < 0:
+            j = -j
+        j = math.floor(j) + (n - math.floor(n))
+    a = abs(j)  # the recurrence may move j by one; the switch point barely changes
+    switch = (0.0083 * a + 0.09) * a + 12.9 if a < 26 else 0.9 * a
+    return x <= switch
+
+
+class NearInteger:
+    """k + d or k - d with k an integer uniform on [a, b] and d log-uniform on [dmin, dmax]."""
+
+    def __init__(self, a, b, dmin, dmax):
+        self.k = IntUniform(a, b)
+        self.d = LogUniform(dmin, dmax)
+
+    def draw(self, rng):
+        k, d = self.k.draw(rng), self.d.draw(rng)
+        return k + d if rng.random() < 0.5 else k - d
+
+
+def distance_to_integer(n):
+    return abs(n - round(n))
+
+
+def yv_weak(n, x):
+    """Whether either Jv value of the reflection formula lies in Jv's weak region."""
+    return jv_normalised_by_series_late(n, x) or jv_normalised_by_series_late(-n, x)
+
+
+def yv_reflection_scale(n, x):
+    # The reflection formula divides by sin(n pi): its cancellation magnifies the errors of the
+    # two Jv values by 1/|sin(n pi)| near integer orders.
+    return yv_scale(n, x) / abs(mp.sin(mp.pi * n))
+
+
+TABLES = [
+    # Airy functions, by range.
+    ScaledTable("airy_oscillatory_near", "Ai, Ai', Bi, Bi' (which = 0..3) for x uniform on [-10, -2.09)",
+                airy, airy_scale, [WHICH, Uniform(-10, -2.09)], 1200,
+                points=each_airy(around(-2.09)[:2] + around(-10.0)[2:])),
+    ScaledTable("airy_oscillatory_far", "Ai, Ai', Bi, Bi' (which = 0..3) for x uniform on [-100, -10)",
+                airy, airy_scale, [WHICH, Uniform(-100, -10)], 1200,
+                points=each_airy(around(-10.0)[:2] + [-100.0])),
+    ScaledTable("airy_series", "Ai, Ai', Bi, Bi' (which = 0..3) for x uniform on [-2.09, 2.09)",
+                airy, airy_scale, [WHICH, Uniform(-2.09, 2.09)], 1200,
+                points=each_airy(around(-2.09)[2:] + around(2.09)[:2] + around(0.0, 1))),
+    Table("airy_exponential_near", "Ai, Ai', Bi, Bi' (which = 0..3) for x uniform on [2.09, 12]",
+          airy, [WHICH, Uniform(2.09, 12)], 1200,
+          points=each_airy(around(2.09)[2:] + around(8.3203353))),
+    Table("airy_exponential_far", "Ai, Ai', Bi, Bi' (which = 0..3) for x uniform on [12, 103.892]",
+          airy, [WHICH, Uniform(12, 103.892)], 1200,
+          points=each_airy(around(103.892)[:3])),
+
+    # Jv, orders in [-50, 50].
+    ScaledTable("jv_real_order", "J_n(x), n uniform on [-50, 50], x uniform on [0, 200], outside the weak region below",
+                besselj, jv_scale, [Uniform(-50, 50), Uniform(0, 200)], 2000,
+                keep=lambda n, x: not jv_normalised_by_series_late(n, x),
+                points=[(n, x) for n in (0.5, -0.5, 7.3, -7.3, 19.9, 20.5, 21.5, 30.5)
+                        for x in around(6.0, 1) + around(20.0, 1) + around(21.0, 1) + [10.0]
+                        if not jv_normalised_by_series_late(n, x)]),
+    ScaledTable("jv_series_normalised", "J_n(x), n uniform on [-50, 50], x uniform on [9, 22], where the low-order branch normalises with the series",
+                besselj, jv_scale, [Uniform(-50, 50), Uniform(9, 22)], 600,
+                keep=jv_normalised_by_series_late,
+                points=[(n, x) for n in (-0.5, -7.3, 25.5) for x in (10.0, 12.0)]),
+    ScaledTable("jv_small_argument", "J_n(x), n uniform on [-50, 50], x log-uniform on [1.2e-16, 1], |J_n(x)| < 1e290",
+                besselj, jv_scale, [Uniform(-50, 50), LogUniform(1.2e-16, 1)], 600,
+                keep=lambda n, x: n * math.log(x / 2) - math.lgamma(n + 1) < 667,
+                points=[(0.5, 1e-10), (-0.5, 1e-10), (2.5, 1e-12), (-7.3, 1e-8), (-20.546, 1.2e-5)]),
+    ScaledTable("jv_integer_order", "J_n(x), integer n uniform on [-50, 50], x uniform on [-200, 200]",
+                besselj, jv_scale, [IntUniform(-50, 50), Uniform(-200, 200)], 1000,
+                points=[(n, x) for n in (2, -2, 3, -3, 30) for x in (1.0, -1.0, 10.0, -10.0, 1e-10)]),
+    ScaledTable("jv_large_argument", "J_n(x), n uniform on [-50, 50], x log-uniform on [200, 2000]",
+                besselj, jv_scale, [Uniform(-50, 50), LogUniform(200, 2000)], 600),
+    ScaledTable("jv_large_argument_far", "J_n(x), n uniform on [-50, 50], x log-uniform on [2000, 1e6]",
+                besselj, jv_scale, [Uniform(-50, 50), LogUniform(2000, 1e6)], 600),
+
+    # Jv, orders of 500 and more, by regime.
+    ScaledTable("jv_large_order_series", "J_n(x), n uniform on [500, 3000], x < 3.6 sqrt(n): all below the subnormal range",
+                besselj, jv_scale, [Uniform(500, 3000), Uniform(0, 200)], 100,
+                keep=series_regime),
+    ScaledTable("jv_uniform_below", "J_n(x), n uniform on [500, 3000], 3.6 sqrt(n) <= x < n - 0.7 n^(1/3), J_n(x) above about e^-660",
+                besselj, jv_scale, [Uniform(500, 3000), Uniform(0, 3000)], 800,
+                keep=lambda n, x: uniform_below(n, x) and log_jn_estimate(n, x) > -660, points=[(600.0, 300.0)]),
+    ScaledTable("jv_uniform_above", "J_n(x), n uniform on [500, 1500], n + 0.7 n^(1/3) < x <= 3n",
+                besselj, jv_scale, [Uniform(500, 1500), Uniform(500, 4500)], 600,
+                keep=lambda n, x: uniform_above(n, x) and x <= 3 * n,
+                points=[(600.0, 700.0), (2900.5, 3100.0), (2500.25, 3500.0)]),
+    ScaledTable("jv_transition", "J_n(x), n uniform on [500, 3000], |x - n| <= 0.7 n^(1/3)",
+                besselj, jv_scale, [Uniform(500, 3000), Uniform(480, 3020)], 600,
+                keep=transition_regime, points=[(600.0, 601.0), (600.0, 600.0)]),
+    ScaledTable("jv_large_order_large_argument", "J_n(x), n uniform on [500, 1000], x log-uniform on [2e4, 1e7], n < 3.6 sqrt(x)",
+                besselj, jv_scale, [Uniform(500, 1000), LogUniform(2e4, 1e7)], 500,
+                keep=large_argument_regime),
+
+    # The large-order expansions on their own at moderate orders, where their higher terms
+    # (Debye's u_6 and u_7, the transition's F_4 and G_3) still count.
+    ScaledTable("jv_uniform_moderate_order", "J_n(x) for JvUniform, n uniform on [30, 120], 0.05 n <= x <= 3n, |x - n| > 0.7 n^(1/3)",
+                besselj, jv_scale, [Uniform(30, 120), Uniform(1.5, 360)], 600,
+                keep=lambda n, x: 0.05 * n <= x <= 3 * n and not transition_regime(n, x)
+                and (x > n or log_jn_estimate(n, x) > -660)),
+    ScaledTable("jv_transition_moderate_order", "J_n(x) for JvTransition, n uniform on [50, 500], |x - n| <= 0.7 n^(1/3)",
+                besselj, jv_scale, [Uniform(50, 500), Uniform(45, 506)], 400,
+                keep=transition_regime),
+
+    # Yv, non-integer orders.
+    ScaledTable("yv_real_order", "Y_n(x), n uniform on [-50, 50] at least 0.05 from an integer, x uniform on (0, 200], outside Jv's weak region",
+                bessely, yv_scale, [Uniform(-50, 50), Uniform(0, 200)], 1500,
+                keep=lambda n, x: x > 0 and distance_to_integer(n) >= 0.05 and not yv_weak(n, x),
+                points=[(0.5, x) for x in (1.0, 10.0, 25.0, 100.0)]),
+    ScaledTable("yv_series_normalised", "Y_n(x), n uniform on [-50, 50] at least 0.05 from an integer, x uniform on [9, 22], where Jv(n, x) or Jv(-n, x) normalises with the series",
+                bessely, yv_scale, [Uniform(-50, 50), Uniform(9, 22)], 400,
+                keep=lambda n, x: distance_to_integer(n) >= 0.05 and yv_weak(n, x)),
+    ScaledTable("yv_near_integer", "Y_n(x), n within [1e-9, 0.05] of an integer in [-50, 50], x uniform on (0, 200]; scale magnified by 1/|sin(n pi)|",
+                bessely, yv_reflection_scale, [NearInteger(-50, 50, 1e-9, 0.05), Uniform(0, 200)], 500,
+                keep=lambda n, x: x > 0 and not yv_weak(n, x)),
+    ScaledTable("yv_small_argument", "Y_n(x), n uniform on [-50, 50] at least 0.05 from an integer, x log-uniform on [1.2e-16, 1], |Y_n(x)| < 1e290",
+                bessely, yv_scale, [Uniform(-50, 50), LogUniform(1.2e-16, 1)], 500,
+                keep=lambda n, x: distance_to_integer(n) >= 0.05 and math.lgamma(abs(n)) + abs(n) * math.log(2 / x) < 667),
+
+    # Iv.
+    ScaledTable("iv_real_order", "I_v(x), v uniform on [-20, 20], x uniform on (0, 100]",
+                besseli, iv_scale, [Uniform(-20, 20), Uniform(0, 100)], 1500,
+                keep=lambda v, x: x > 0),
+    ScaledTable("iv_small_argument", "I_v(x), v uniform on [-20, 20], x log-uniform on [1e-8, 1]",
+                besseli, iv_scale, [Uniform(-20, 20), LogUniform(1e-8, 1)], 400,
+                keep=lambda v, x: abs(v) * math.log10(2 / x) < 250),
+    Table("iv_integer_order", "I_v(x), integer v uniform on [-20, 20], x uniform on [-100, 100]",
+          besseli, [IntUniform(-20, 20), Uniform(-100, 100)], 800),
+
+    # Struve, on both sides of 18 and 30.
+    ScaledTable("struve_series_range", "H_v(x), v uniform on [-10, 10], x uniform on [0, 18)",
+                struveh, struve_scale, [Uniform(-10, 10), Uniform(0, 18)], 1000,
+                points=[(v, x) for v in (0.0, 1.0, -1.0, 2.5, -3.3) for x in around(18.0)[:2]]),
+    ScaledTable("struve_both_range", "H_v(x), v uniform on [-10, 10], x uniform on [18, 30]",
+                struveh, struve_scale, [Uniform(-10, 10), Uniform(18, 30)], 1000,
+                points=[(v, x) for v in (0.0, 1.0, -1.0, 2.5, -3.3) for x in around(18.0)[2:] + around(30.0)[:3]]),
+    ScaledTable("struve_asymptotic_range", "H_v(x), v uniform on [-10, 10], x uniform on (30, 100]",
+                struveh, struve_scale, [Uniform(-10, 10), Uniform(30, 100)], 1000,
+                keep=lambda v, x: x > 30,
+                points=[(v, x) for v in (0.0, 1.0, -1.0, 2.5, -3.3) for x in around(30.0)[3:]]),
+    ScaledTable("struve_negative_argument", "H_v(x), integer v uniform on [-10, 10], x uniform on [-50, 0)",
+                struveh, struve_scale, [IntUniform(-10, 10), Uniform(-50, 0)], 600,
+                keep=lambda v, x: x < 0),
+]

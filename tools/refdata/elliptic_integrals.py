@@ -1,0 +1,133 @@
+"""Reference tables of the elliptic integrals and of the sine and cosine integrals."""
+import math
+
+import mpmath
+from mpmath import mp
+
+from reflib import LogUniform, Table, Uniform, around
+
+MACH_EPS = 2.0 ** -53
+PI_2 = math.pi / 2  # the double nearest pi/2, the constant of the amplitude reduction
+ATAN_10 = math.atan(10.0)  # tan(phi) = 10: the switch to the complementary amplitude
+
+
+class OneMinus:
+    """Doubles nearest 1 - d for d from the given sampler: parameters m close to 1."""
+
+    def __init__(self, sampler):
+        self.sampler = sampler
+
+    def draw(self, rng):
+        return 1.0 - self.sampler.draw(rng)
+
+
+def _with_digits_for(m1, body):
+    """body() at enough precision that 1 - m1 is exact, however small m1 is."""
+    extra = 0 if m1 == 0 else max(0, int(-mpmath.log10(m1)))
+    with mpmath.workdps(60 + extra):
+        return body()
+
+
+def ellpk(m1):
+    return _with_digits_for(m1, lambda: mp.ellipk(1 - m1))
+
+
+def ellpe(m1):
+    return _with_digits_for(m1, lambda: mp.ellipe(1 - m1))
+
+
+def ci(x):
+    return mp.ci(abs(x))  # the real part on the negative side
+
+
+def chi(x):
+    return mp.chi(abs(x))
+
+
+def below(x, count=2):
+    """x and the count doubles below it."""
+    return [v for v in around(x, count) if v <= x]
+
+
+# Zeros of Ci on (0, 1e3] near which tables sample: the first ones and a few far ones.
+def _ci_zeros():
+    with mpmath.workdps(30):
+        zeros = [float(mp.findroot(mp.ci, x0)) for x0 in (0.6, 3.4, 6.4, 9.5, 12.7, 15.8)]
+        zeros += [float(mp.findroot(mp.ci, k * mp.pi)) for k in (34, 162, 316)]
+    return zeros
+
+
+CI_ZEROS = _ci_zeros()
+CHI_ZERO = float(mp.findroot(mp.chi, 0.52))
+
+TABLES = [
+    # Complete integrals, in the complementary parameter m1 = 1 - m.
+    Table("ellpk_uniform", "Ellpk(m1) = K(1 - m1), m1 uniform on (0, 1]", ellpk, [Uniform(0, 1)], 1000,
+          keep=lambda m1: m1 > 0, points=below(1.0) + around(0.5)),
+    Table("ellpk_log", "Ellpk(m1) = K(1 - m1), m1 log-uniform on [1e-15, 1]", ellpk,
+          [LogUniform(1e-15, 1)], 1000, points=around(MACH_EPS, 3)),
+    Table("ellpk_tiny", "Ellpk(m1) = K(1 - m1), m1 log-uniform on [2^-1074, 2^-53] (the logarithmic limit)",
+          ellpk, [LogUniform(5e-324, MACH_EPS)], 400, points=[5e-324, 1e-310, 2.2250738585072014e-308, 1e-20]),
+    Table("ellpe_uniform", "Ellpe(m1) = E(1 - m1), m1 uniform on [0, 1]", ellpe, [Uniform(0, 1)], 1000,
+          points=below(1.0) + around(0.5)),
+    Table("ellpe_log", "Ellpe(m1) = E(1 - m1), m1 log-uniform on [2^-1074, 1]", ellpe,
+          [LogUniform(5e-324, 1)], 1000, points=around(MACH_EPS) + [5e-324, 1e-310]),
+    # Incomplete integrals F(phi | m) and E(phi | m).
+    Table("ellik_principal", "Ellik(phi, m) = F(phi | m), phi uniform on [-pi/2, pi/2], m uniform on [0, 1)",
+          mp.ellipf, [Uniform(-PI_2, PI_2), Uniform(0, 1)], 1500, keep=lambda phi, m: m < 1),
+    Table("ellik_wide", "Ellik(phi, m) = F(phi | m), phi uniform on [-10, 10], m uniform on [0, 1)",
+          mp.ellipf, [Uniform(-10, 10), Uniform(0, 1)], 1500, keep=lambda phi, m: m < 1,
+          points=[(p, m) for m in (0.1, 0.5, 0.9) for k in (-6, -4, -2, 2, 4, 6) for p in around(k * PI_2, 1)]
+          + [(p, m) for m in (0.1, 0.5, 0.9, 0.999) for p in around(ATAN_10, 1) + around(-ATAN_10, 1)]
+          + [(1.5, 0.5), (1.0, 0.5)]),
+    Table("ellik_small_m", "Ellik(phi, m) = F(phi | m), phi uniform on [-10, 10], m log-uniform on [1e-20, 1e-2]",
+          mp.ellipf, [Uniform(-10, 10), LogUniform(1e-20, 1e-2)], 500, points=[(1.0, 5e-324), (-2.0, 1e-310)]),
+    Table("ellik_near_one", "Ellik(phi, m) = F(phi | m), phi uniform on [-pi/2, pi/2], 1 - m log-uniform on [1e-16, 1e-2]",
+          mp.ellipf, [Uniform(-PI_2, PI_2), OneMinus(LogUniform(1e-16, 1e-2))], 800),
+    Table("ellik_near_one_wide", "Ellik(phi, m) = F(phi | m), phi uniform on [-10, 10], 1 - m log-uniform on [1e-16, 1e-2]",
+          mp.ellipf, [Uniform(-10, 10), OneMinus(LogUniform(1e-16, 1e-2))], 800),
+    Table("ellik_m1", "Ellik(phi, 1) = ln tan(pi/4 + phi/2), phi uniform on (-pi/2, pi/2)",
+          lambda phi, m: mp.ellipf(phi, m), [Uniform(-PI_2, PI_2), Uniform(1, 1)], 300,
+          keep=lambda phi, m: abs(phi) < PI_2, points=[(0.5, 1.0), (1.5707963267948963, 1.0)]),
+    Table("ellie_principal", "Ellie(phi, m) = E(phi | m), phi uniform on [-pi/2, pi/2], m uniform on [0, 1]",
+          mp.ellipe, [Uniform(-PI_2, PI_2), Uniform(0, 1)], 1500),
+    Table("ellie_wide", "Ellie(phi, m) = E(phi | m), phi uniform on [-10, 10], m uniform on [0, 1]",
+          mp.ellipe, [Uniform(-10, 10), Uniform(0, 1)], 1500,
+          points=[(p, m) for m in (0.1, 0.5, 0.9) for k in (-6, -4, -2, 2, 4, 6) for p in around(k * PI_2, 1)]
+          + [(p, m) for m in (0.1, 0.5, 0.9, 0.999) for p in around(ATAN_10, 1) + around(-ATAN_10, 1)]
+          + [(1.5, 0.5), (1.0, 0.5)]),
+    Table("ellie_small_m", "Ellie(phi, m) = E(phi | m), phi uniform on [-10, 10], m log-uniform on [1e-20, 1e-2]",
+          mp.ellipe, [Uniform(-10, 10), LogUniform(1e-20, 1e-2)], 500, points=[(1.0, 5e-324), (-2.0, 1e-310)]),
+    Table("ellie_near_one", "Ellie(phi, m) = E(phi | m), phi uniform on [-10, 10], 1 - m log-uniform on [1e-16, 1e-2]",
+          mp.ellipe, [Uniform(-10, 10), OneMinus(LogUniform(1e-16, 1e-2))], 800),
+    Table("ellie_m1", "Ellie(phi, 1), phi uniform on [-10, 10]",
+          mp.ellipe, [Uniform(-10, 10), Uniform(1, 1)], 300, points=[(1.0, 1.0), (1 + math.pi, 1.0)]),
+    # Sine and cosine integrals.
+    Table("si_small", "Si(x), x uniform on [-4, 4]", mp.si, [Uniform(-4, 4)], 1000, points=around(4.0) + around(-4.0)),
+    Table("si_tiny", "Si(x), |x| log-uniform on [1e-300, 1]", mp.si, [LogUniform(1e-300, 1, signed=True)], 500,
+          points=[5e-324, -5e-324, 1e-310]),
+    Table("si_large", "Si(x), |x| log-uniform on [4, 1e3]", mp.si, [LogUniform(4, 1e3, signed=True)], 1500,
+          points=around(8.0) + around(-8.0) + [1e3, -1e3]),
+    Table("ci_tiny", "Ci(|x|), |x| log-uniform on [1e-300, 0.3]", ci, [LogUniform(1e-300, 0.3, signed=True)], 600,
+          points=[5e-324, -5e-324, 1e-310]),
+    Table("ci_small", "Ci(|x|), x uniform on [-4, 4] with |x| >= 0.3", ci, [Uniform(-4, 4)], 1000,
+          keep=lambda x: abs(x) >= 0.3, points=around(4.0)),
+    Table("ci_large", "Ci(|x|), |x| log-uniform on [4, 1e3]", ci, [LogUniform(4, 1e3, signed=True)], 1500,
+          points=around(8.0) + [1e3, -1e3]),
+    Table("ci_zeros", "Ci(x) near its zeros", ci, [Uniform(0.6, 0.63)], 100,
+          points=[v for z in CI_ZEROS for v in around(z, 3)]),
+    Table("shi_series", "Shi(x), x uniform on [-8, 8]", mp.shi, [Uniform(-8, 8)], 1000,
+          points=below(8.0) + below(-8.0)[::-1]),
+    Table("shi_tiny", "Shi(x), |x| log-uniform on [1e-300, 1]", mp.shi, [LogUniform(1e-300, 1, signed=True)], 400,
+          points=[5e-324, -5e-324]),
+    Table("shi_cheb", "Shi(x), |x| uniform on [8, 88]", mp.shi, [Uniform(8, 88)], 1500,
+          points=around(8.0) + around(18.0) + below(88.0) + [-8.0, -18.0, -88.0]),
+    Table("chi_series", "Chi(|x|), x uniform on [-8, 8] with |x| >= 0.8", chi, [Uniform(-8, 8)], 1000,
+          keep=lambda x: abs(x) >= 0.8, points=below(8.0)),
+    Table("chi_tiny", "Chi(|x|), |x| log-uniform on [1e-300, 0.3]", chi, [LogUniform(1e-300, 0.3, signed=True)], 400,
+          points=[5e-324, 1e-310]),
+    Table("chi_zero", "Chi(|x|), |x| uniform on [0.3, 0.8], around the zero near 0.5238", chi,
+          [Uniform(0.3, 0.8)], 300, points=around(CHI_ZERO, 3) + [-CHI_ZERO]),
+    Table("chi_cheb", "Chi(|x|), |x| uniform on [8, 88]", chi, [Uniform(8, 88)], 1500,
+          points=around(8.0) + around(18.0) + below(88.0) + [-8.0, -18.0, -88.0]),
+]
