@@ -9,6 +9,48 @@
 
 namespace {
 
+TEST(Registry, TableHoldsTheSixtyOneFunctionsInListingOrder) {
+  const struct {
+    const char* name;
+    int argument_count;
+  } expected[] = {
+      {"Sin", 1}, {"Cos", 1}, {"CosDG", 1}, {"Tan", 1},
+      {"TanDG", 1}, {"Sec", 1}, {"Csc", 1}, {"Cot", 1},
+      {"ASin", 1}, {"ACos", 1}, {"ATan", 1}, {"ATan2", 2},
+      {"Sinh", 1}, {"Cosh", 1}, {"Tanh", 1}, {"ASinh", 1},
+      {"ACosh", 1}, {"ATanh", 1}, {"Exp", 1}, {"Log", 1},
+      {"Log10", 1}, {"Sqrt", 1}, {"Floor", 1}, {"Ceil", 1},
+      {"Abs", 1}, {"Gamma", 1}, {"LogGamma", 1}, {"Beta", 2},
+      {"Psi", 1}, {"J0", 1}, {"J1", 1}, {"Jv", 2},
+      {"Y0", 1}, {"Y1", 1}, {"Yv", 2}, {"K0", 1},
+      {"K1", 1}, {"I0", 1}, {"I1", 1}, {"Iv", 2},
+      {"NormDist", 1}, {"InvNormDist", 1}, {"Q", 1}, {"Erf", 1},
+      {"Erfc", 1}, {"HyperGeo", 3}, {"Hyp2F1", 4}, {"Ellpk", 1},
+      {"Ellik", 2}, {"Ellpe", 1}, {"Ellie", 2}, {"SinDG", 1},
+      {"Struve", 2}, {"Si", 1}, {"Ci", 1}, {"Shi", 1},
+      {"Chi", 1}, {"Lorentzian", 1}, {"Jn", 2}, {"Yn", 2},
+      {"Kn", 2},
+  };
+  int i = 0;
+  for (const auto& row : expected) {
+    SCOPED_TRACE(row.name);
+    EXPECT_STREQ(sf::FunctionName(i), row.name);
+    const sf::FunctionEntry* entry = sf::FindFunction(row.name);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->argument_count, row.argument_count);
+    ++i;
+  }
+  EXPECT_STREQ(sf::FunctionName(61), "");
+}
+
+TEST(Registry, CallPassesArgumentsInOrder) {
+  const double args[] = {1.0, 2.0, 3.0, 4.0, 5.0};
+  // ATan2(y, x): the first argument is y.
+  EXPECT_EQ(sf::CallFunction(*sf::FindFunction("ATan2"), args), sf::ATan2(1.0, 2.0));
+  EXPECT_EQ(sf::CallFunction(*sf::FindFunction("Hyp2F1"), args), sf::Hyp2F1(1.0, 2.0, 3.0, 4.0));
+  EXPECT_EQ(sf::CallFunction(*sf::FindFunction("Abs"), args), 1.0);
+}
+
 TEST(Adapters, ReciprocalsReportOverflowAtExactZeros) {
   const struct {
     double (*routine)(double);
