@@ -14,6 +14,9 @@ namespace {
 // Parameters within this distance of an integer count as that integer.
 constexpr double INTEGER_TOLERANCE = 1e-13;
 
+// The most steps of the recurrence in c that rebuild a poorly converged value.
+constexpr double MAX_REBUILD_STEPS = 10000;
+
 bool IsNonPositiveInteger(double v) { return v <= 0 && Abs(v - Round(v)) < INTEGER_TOLERANCE; }
 
 // The last step of every evaluation: the precision report.
@@ -60,6 +63,8 @@ double Euler(double a, double b, double c, double x) {
 // those rebuilt by the recurrence in c (4.7e-11). Polynomials: 3 ulp of sum |u_k| for x >= -0.5,
 // 6.9e3 ulp of it below, where the transformation may make an infinite series of them.
 double Hyp2F1(double a, double b, double c, double x) {
+  // A NaN parameter has no value to give, and would reach the integer tests below.
+  if (IsNan(a) || IsNan(b) || IsNan(c) || IsNan(x)) return NAN_VALUE;
   const double s = 1 - x;
   const bool na = IsNonPositiveInteger(a);
   const bool nb = IsNonPositiveInteger(b);
@@ -101,7 +106,9 @@ double Hyp2F1(double a, double b, double c, double x) {
   if (d < 0) {
     double err = 0;
     const double y = Hyp2F1Transform(a, b, c, x, &err);
-    if (err < 1e-12) return Finish(y, err);
+    // Past MAX_REBUILD_STEPS the rebuild would take too long (and its count would not fit an
+    // int): the transformation's value stands, with its precision report.
+    if (err < 1e-12 || d < -MAX_REBUILD_STEPS) return Finish(y, err);
     // Rebuild from c + n and c + n + 1, where c - a - b >= 1.5, stepping c down n times with
     // c (c-1) (1-x) F(c-1) = c (c-1 - (2c-a-b-1) x) F(c) + (c-a) (c-b) x F(c+1).
     // The two full evaluations make their own reports; this level makes none.
