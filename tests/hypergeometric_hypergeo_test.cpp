@@ -78,15 +78,14 @@ Split MeasureSplit(const std::string& name, const sf::test::Scale& scale = nullp
 
 // The whole grid a, b in [-10, 10], x in [-50, 50]. About a quarter of it loses precision to
 // cancellation in the power series (x < 0) or to a poor asymptotic form (moderate |x|), and says
-// so: in this grid every result without the report is within 4e-12 of the truth, and the report
-// is never made for a result better than 1e-14. (A result can slip past the report elsewhere:
-// see AsymptoticFormOmitsTheSmallerTerm.)
+// so: in this grid every result without the report is within 1.5e-12 of the truth, and the
+// report is never made for a result better than 2.5e-15.
 TEST(HyperGeoAccuracy, GridReportsItsPrecisionLoss) {
   const Split s = MeasureSplit("hypergeo_grid");
   EXPECT_GT(s.cases, 0);
-  EXPECT_LE(s.worst_unreported_rel, 4e-12) << s.worst;  // measured 3.38e-12 (1.98e4 ulp)
-  EXPECT_GE(s.best_reported_rel, 1e-14);                 // measured 1.69e-14
-  EXPECT_LE(s.reported, s.cases / 3);                    // measured 475 of 2000
+  EXPECT_LE(s.worst_unreported_rel, 1.5e-12) << s.worst;  // measured 1.33e-12 (7.0e3 ulp)
+  EXPECT_GE(s.best_reported_rel, 2.5e-15);                 // measured 2.90e-15
+  EXPECT_LE(s.reported, s.cases / 3);                      // measured 488 of 2000
 }
 
 // x < 0 with positive parameters: the series cancels (terms up to e^|x| for a result that decays
@@ -116,14 +115,15 @@ TEST(HyperGeoAccuracy, SmallArgument) {
 TEST(HyperGeoAccuracy, LargeArgumentTakesTheAsymptoticForm) {
   const Split s = MeasureSplit("hypergeo_asymptotic");
   EXPECT_LE(s.worst_unreported, 4000) << s.worst;  // measured 3.56e3 ulp (4.05e-13)
-  EXPECT_LE(s.reported, 1);                        // measured 1 of 1000
+  EXPECT_LE(s.reported, 2);                        // measured 2 of 1000
 }
 
-// b within 0.1 % of a: Kummer's transformation e^x 1F1(b-a; b; -x).
+// b within 0.1 % of a: Kummer's transformation e^x 1F1(b-a; b; -x). Where the inner asymptotic
+// form loses to the power series, the series' own estimate is optimistic by a factor of two.
 TEST(HyperGeoAccuracy, KummerTransformation) {
   const Split s = MeasureSplit("hypergeo_kummer");
-  EXPECT_LE(s.worst_unreported_rel, 5e-13) << s.worst;  // measured 3.61e-13 (2.11e3 ulp)
-  EXPECT_GE(s.best_reported_rel, 1e-13);                 // measured 3.59e-13
+  EXPECT_LE(s.worst_unreported_rel, 2.2e-12) << s.worst;  // measured 1.95e-12 (1.7e4 ulp)
+  EXPECT_GE(s.best_reported_rel, 8e-15);                  // measured 8.89e-15
 }
 
 // Negative integer a: a polynomial of degree -a, with zeros, so the error is measured against
@@ -258,22 +258,33 @@ TEST(HyperGeoValues, MethodChoice) {
   const double asymptotic = sf::HyperGeoAsymptotic(1, 2, 3, &asymptotic_err);
   ASSERT_NE(series, asymptotic);
   EXPECT_EQ(sf::HyperGeo(1, 2, 3), series);
-  // 1F1(1; 0.5; 20): series estimate 9.4e-15, asymptotic 3.4e-15: the asymptotic value is taken.
-  const double series2 = sf::HyperGeoPowerSeries(1, 0.5, 20, &series_err);
-  const double asymptotic2 = sf::HyperGeoAsymptotic(1, 0.5, 20, &asymptotic_err);
+  // 1F1(1; 0.5; 200): the series stops at 200 terms far from converged; the asymptotic value,
+  // whose left-out term is negligible there, is taken.
+  const double series2 = sf::HyperGeoPowerSeries(1, 0.5, 200, &series_err);
+  const double asymptotic2 = sf::HyperGeoAsymptotic(1, 0.5, 200, &asymptotic_err);
   ASSERT_NE(series2, asymptotic2);
-  EXPECT_EQ(sf::HyperGeo(1, 0.5, 20), asymptotic2);
+  EXPECT_LT(asymptotic_err, series_err);
+  EXPECT_EQ(sf::HyperGeo(1, 0.5, 200), asymptotic2);
 }
 
 // The asymptotic form for x > 0 keeps only the e^x term; the other, smaller by a factor of about
-// e^-x x^(b-2a) Gamma(a) / Gamma(b-a), is left out and not counted in its estimate. Near x = 20
-// that omission (6.1e-12 here) can pass without the report: the weak spot of the method.
-TEST(HyperGeoValues, AsymptoticFormOmitsTheSmallerTerm) {
-  sf::math_error_text[0] = '\0';
-  const double y = sf::HyperGeo(1, 0.5, 20);
-  EXPECT_STREQ(sf::math_error_text, "");
-  const double truth = 3845736925.65527837846853977;  // mpmath
-  EXPECT_NEAR(y / truth, 1 - 6.06e-12, 1e-13);
+// e^-x x^(b-2a) Gamma(a) / Gamma(b-a), is left out, and its estimate counts it. Without that
+// count the form won at moderate x with a wrong value: 13.6495 for 1F1(1; 2; 4) (its 2F0 sum
+// ends at once and claims no error) and 1 - 6.1e-12 of the truth for 1F1(1; 0.5; 20).
+TEST(HyperGeoValues, AsymptoticFormCountsTheLeftOutTerm) {
+  const struct {
+    double a, b, x, truth;
+  } cases[] = {
+      {1, 2, 4, 13.3995375082860597695},       // (e^4 - 1)/4
+      {1, 0.5, 20, 3845736925.65527837846853977},  // mpmath
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    sf::math_error_text[0] = '\0';
+    const double y = sf::HyperGeo(c.a, c.b, c.x);
+    EXPECT_STREQ(sf::math_error_text, "");
+    EXPECT_NEAR(y / c.truth, 1, 1e-15);
+  }
 }
 
 // Kummer's transformation applies when 0.001 |a| > |b - a|: b = 1000.5 is inside the margin,

@@ -9,8 +9,10 @@ namespace sf {
 
 // 1F1(a; b; x) / Gamma(b) ~ (-x)^-a / Gamma(b-a) 2F0(a, a-b+1; ; -1/x)       for x < 0,
 //                          e^x x^(a-b) / Gamma(a) 2F0(b-a, 1-a; ; 1/x)        for x > 0.
-// Both 2F0 sums are formed (their estimates add up), only the one for the sign of x is kept; the
-// other term, smaller by a factor of about e^-|x|, is not counted in the estimate.
+// Both 2F0 sums are formed, only the one for the sign of x is kept; the estimate counts the other
+// term whole besides the two sums' own estimates. That term is smaller by a factor of about
+// e^-|x| for large |x|, but not for moderate x: 1F1(1; 2; 4) = 13.3995 while the kept term alone
+// is 13.6495, and the other one, -0.25, must make the asymptotic form lose to the power series.
 // The powers are taken as exponentials of logarithms, with log Gamma(b) folded into the
 // exponents when b > 0 and Gamma(b) multiplied in afterwards when b < 0. err is the relative
 // error estimate, the summed estimates with a safety factor of 30.
@@ -45,7 +47,8 @@ double HyperGeoAsymptotic(double a, double b, double x, double* err) {
   e2 = e2 * f;
 
   double value = x < 0 ? h1 : h2;
-  double e = std::fabs(e1) + std::fabs(e2);
+  const double dropped = x < 0 ? h2 : h1;
+  double e = std::fabs(e1) + std::fabs(e2) + std::fabs(dropped);
   if (b < 0) {
     const double g = Gamma(b);
     value = value * g;
