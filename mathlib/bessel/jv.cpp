@@ -28,8 +28,9 @@ double Jv(double n, double x) {
   const double an = Abs(n);
   const bool integer_order = Floor(an) == an;
   if (integer_order) {
-    // Only the parity of the order is used; reduce it mod 2^14 so that it fits an int.
-    const int i = static_cast<int>(an - 16384 * Floor(an / 16384));
+    // Only the parity of the order is used; reduce it mod 2^14 so that it fits an int. Orders
+    // from 2^53 up (infinity included) are all even.
+    const int i = (an < 0x1p53) ? static_cast<int>(an - 16384 * Floor(an / 16384)) : 0;
     if (n < 0) {
       if (i & 1) s = -s;
       n = an;
