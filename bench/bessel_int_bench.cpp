@@ -6,74 +6,35 @@
 #include <benchmark/benchmark.h>
 #include <math.h>
 
-#include <algorithm>
-#include <chrono>
-#include <random>
 #include <vector>
 
+#include "bench_support.h"
 #include "sfcalc.h"
 
 namespace {
 
-constexpr int kCount = 4096;
-
-// Inputs drawn once from a fixed seed.
-std::vector<double> Uniform(double a, double b, unsigned seed) {
-  std::mt19937_64 rng(seed);
-  std::uniform_real_distribution<double> u(a, b);
-  std::vector<double> xs(kCount);
-  for (double& x : xs) x = u(rng);
-  return xs;
-}
-
-const std::vector<double> kSmall = Uniform(0.05, 5, 1);    // the rational forms
-const std::vector<double> kLarge = Uniform(5, 1000, 2);    // the asymptotic forms
-const std::vector<double> kOrderX = Uniform(0.5, 40, 3);   // for Jn and Yn beside the platform
-const std::vector<double> kModified = Uniform(0.05, 40, 4);
-
-// Nanoseconds per call, the best of a few passes over the inputs.
-template <typename Call>
-double NsPerCall(Call call) {
-  double best = 1e300;
-  for (int pass = 0; pass < 20; ++pass) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kCount; ++i) benchmark::DoNotOptimize(call(i));
-    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
-    best = std::min(best, elapsed.count() / kCount);
-  }
-  return best;
-}
-
-using Unary = double (*)(double);
+using sf::bench::Unary;
+using sf::bench::Uniform;
 using OrderFunction = double (*)(int, double);
 
+constexpr int kCount = 4096;
+
+const std::vector<double> kSmall = Uniform(kCount, 0.05, 5, 1);    // the rational forms
+const std::vector<double> kLarge = Uniform(kCount, 5, 1000, 2);    // the asymptotic forms
+const std::vector<double> kOrderX = Uniform(kCount, 0.5, 40, 3);   // for Jn and Yn beside the platform
+const std::vector<double> kModified = Uniform(kCount, 0.05, 40, 4);
+
 void Unary1(benchmark::State& state, Unary library, Unary platform, const std::vector<double>* xs, bool ours) {
-  const Unary f = ours ? library : platform;
-  for (auto _ : state) {
-    for (double x : *xs) benchmark::DoNotOptimize(f(x));
-  }
-  state.SetItemsProcessed(state.iterations() * kCount);
-  if (ours) {
-    const double mine = NsPerCall([&](int i) { return library((*xs)[i]); });
-    const double theirs = NsPerCall([&](int i) { return platform((*xs)[i]); });
-    state.counters["vs_platform"] = mine / theirs;
-  }
+  sf::bench::RunUnary(state, library, platform, *xs, ours);
 }
 
-// state.range(0) is the order.
+// state.range(0) is the order; a null platform times the library alone.
 void Ordered(benchmark::State& state, OrderFunction library, OrderFunction platform, const std::vector<double>* xs,
              bool ours) {
   const int n = static_cast<int>(state.range(0));
-  const OrderFunction f = ours ? library : platform;
-  for (auto _ : state) {
-    for (double x : *xs) benchmark::DoNotOptimize(f(n, x));
-  }
-  state.SetItemsProcessed(state.iterations() * kCount);
-  if (ours && platform != nullptr) {
-    const double mine = NsPerCall([&](int i) { return library(n, (*xs)[i]); });
-    const double theirs = NsPerCall([&](int i) { return platform(n, (*xs)[i]); });
-    state.counters["vs_platform"] = mine / theirs;
-  }
+  const auto mine = [&](int i) { return library(n, (*xs)[i]); };
+  if (platform == nullptr) return sf::bench::TimeCalls(state, kCount, mine);
+  sf::bench::RunBesidePlatform(state, kCount, mine, [&](int i) { return platform(n, (*xs)[i]); }, ours);
 }
 
 double PlatformJ0(double x) { return ::j0(x); }
@@ -83,18 +44,18 @@ double PlatformY1(double x) { return ::y1(x); }
 double PlatformJn(int n, double x) { return ::jn(n, x); }
 double PlatformYn(int n, double x) { return ::yn(n, x); }
 
-#define UNARY_PAIR(name, library, platform, inputs)                                     \
-  BENCHMARK_CAPTURE(Unary1, name##_library, library, platform, &inputs, true);         \
+#define CAPTURED_PAIR(name, library, platform, inputs)                           \
+  BENCHMARK_CAPTURE(Unary1, name##_library, library, platform, &inputs, true); \
   BENCHMARK_CAPTURE(Unary1, name##_platform, library, platform, &inputs, false)
 
-UNARY_PAIR(J0_small, sf::J0, PlatformJ0, kSmall);
-UNARY_PAIR(J0_large, sf::J0, PlatformJ0, kLarge);
-UNARY_PAIR(J1_small, sf::J1, PlatformJ1, kSmall);
-UNARY_PAIR(J1_large, sf::J1, PlatformJ1, kLarge);
-UNARY_PAIR(Y0_small, sf::Y0, PlatformY0, kSmall);
-UNARY_PAIR(Y0_large, sf::Y0, PlatformY0, kLarge);
-UNARY_PAIR(Y1_small, sf::Y1, PlatformY1, kSmall);
-UNARY_PAIR(Y1_large, sf::Y1, PlatformY1, kLarge);
+CAPTURED_PAIR(J0_small, sf::J0, PlatformJ0, kSmall);
+CAPTURED_PAIR(J0_large, sf::J0, PlatformJ0, kLarge);
+CAPTURED_PAIR(J1_small, sf::J1, PlatformJ1, kSmall);
+CAPTURED_PAIR(J1_large, sf::J1, PlatformJ1, kLarge);
+CAPTURED_PAIR(Y0_small, sf::Y0, PlatformY0, kSmall);
+CAPTURED_PAIR(Y0_large, sf::Y0, PlatformY0, kLarge);
+CAPTURED_PAIR(Y1_small, sf::Y1, PlatformY1, kSmall);
+CAPTURED_PAIR(Y1_large, sf::Y1, PlatformY1, kLarge);
 
 // Jn and Yn beside the platform, x uniform on [0.5, 40], at a few orders.
 BENCHMARK_CAPTURE(Ordered, Jn_library, sf::Jn, PlatformJn, &kOrderX, true)->Arg(2)->Arg(5)->Arg(20)->Arg(60);
@@ -106,8 +67,8 @@ BENCHMARK_CAPTURE(Ordered, Yn_platform, sf::Yn, PlatformYn, &kOrderX, false)->Ar
 BENCHMARK_CAPTURE(Ordered, Jn_by_order, sf::Jn, nullptr, &kOrderX, true)->RangeMultiplier(4)->Range(4, 4096);
 BENCHMARK_CAPTURE(Ordered, Yn_by_order, sf::Yn, nullptr, &kOrderX, true)->RangeMultiplier(4)->Range(4, 4096);
 // Kn below and above 9.55 (the ascending series, the asymptotic expansion).
-const std::vector<double> kKnSeries = Uniform(0.5, 9.5, 5);
-const std::vector<double> kKnAsymptotic = Uniform(10, 60, 6);
+const std::vector<double> kKnSeries = Uniform(kCount, 0.5, 9.5, 5);
+const std::vector<double> kKnAsymptotic = Uniform(kCount, 10, 60, 6);
 BENCHMARK_CAPTURE(Ordered, Kn_series_by_order, sf::Kn, nullptr, &kKnSeries, true)
     ->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(31);
 BENCHMARK_CAPTURE(Ordered, Kn_asymptotic_by_order, sf::Kn, nullptr, &kKnAsymptotic, true)
@@ -115,10 +76,7 @@ BENCHMARK_CAPTURE(Ordered, Kn_asymptotic_by_order, sf::Kn, nullptr, &kKnAsymptot
 
 // The modified functions of orders 0 and 1 (no platform equivalent).
 void Modified(benchmark::State& state, Unary f) {
-  for (auto _ : state) {
-    for (double x : kModified) benchmark::DoNotOptimize(f(x));
-  }
-  state.SetItemsProcessed(state.iterations() * kCount);
+  sf::bench::TimeCalls(state, kCount, [f](int i) { return f(kModified[i]); });
 }
 BENCHMARK_CAPTURE(Modified, I0, sf::I0);
 BENCHMARK_CAPTURE(Modified, I1, sf::I1);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench_support.h"
 #include "bessel/bessel.h"
 #include "bessel/bessel_real_internal.h"
 
@@ -39,10 +40,7 @@ double NanosecondsPerCall(const std::vector<double>& xs, F f) {
 
 template <typename Lib, typename Platform>
 void Run(benchmark::State& state, const std::vector<double>& xs, Lib lib, Platform platform) {
-  for (auto _ : state) {
-    for (double x : xs) benchmark::DoNotOptimize(lib(x));
-  }
-  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(xs.size()));
+  sf::bench::TimeCalls(state, static_cast<int>(xs.size()), [&](int i) { return lib(xs[i]); });
   const double lib_ns = NanosecondsPerCall(xs, lib);
   state.counters["lib_ns"] = lib_ns;
   if constexpr (!std::is_same_v<Platform, std::nullptr_t>) {

@@ -5,72 +5,16 @@
 // time per call over the platform's, both timed back to back in this run on the same inputs.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <random>
-#include <vector>
 
+#include "bench_support.h"
 #include "sfcalc.h"
 
 namespace {
 
+using sf::bench::Uniform;
+
 constexpr int kCount = 4096;
-
-// Inputs drawn once from a fixed seed.
-std::vector<double> Uniform(double a, double b, unsigned seed) {
-  std::mt19937_64 rng(seed);
-  std::uniform_real_distribution<double> u(a, b);
-  std::vector<double> xs(kCount);
-  for (double& x : xs) x = u(rng);
-  return xs;
-}
-
-struct Inputs {
-  std::vector<double> x, y;
-};
-
-using Unary = double (*)(double);
-using Binary = double (*)(double, double);
-
-// Nanoseconds per call, the best of a few passes over the inputs.
-template <typename Call>
-double NsPerCall(Call call) {
-  double best = 1e300;
-  for (int pass = 0; pass < 20; ++pass) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kCount; ++i) benchmark::DoNotOptimize(call(i));
-    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
-    best = std::min(best, elapsed.count() / kCount);
-  }
-  return best;
-}
-
-void RunUnary(benchmark::State& state, Unary library, Unary platform, const std::vector<double>& xs, bool ours) {
-  const Unary f = ours ? library : platform;
-  for (auto _ : state) {
-    for (double x : xs) benchmark::DoNotOptimize(f(x));
-  }
-  state.SetItemsProcessed(state.iterations() * kCount);
-  if (ours) {
-    const double mine = NsPerCall([&](int i) { return library(xs[i]); });
-    const double theirs = NsPerCall([&](int i) { return platform(xs[i]); });
-    state.counters["vs_platform"] = mine / theirs;
-  }
-}
-
-void RunBinary(benchmark::State& state, Binary library, Binary platform, const Inputs& in, bool ours) {
-  const Binary f = ours ? library : platform;
-  for (auto _ : state) {
-    for (int i = 0; i < kCount; ++i) benchmark::DoNotOptimize(f(in.y[i], in.x[i]));
-  }
-  state.SetItemsProcessed(state.iterations() * kCount);
-  if (ours) {
-    const double mine = NsPerCall([&](int i) { return library(in.y[i], in.x[i]); });
-    const double theirs = NsPerCall([&](int i) { return platform(in.y[i], in.x[i]); });
-    state.counters["vs_platform"] = mine / theirs;
-  }
-}
 
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 
@@ -93,44 +37,42 @@ double PlatformATanh(double x) { return std::atanh(x); }
 
 // The usual range of each routine, and for the radian functions also far arguments, where the
 // platform may take a slower reduction.
-const std::vector<double> kNear = Uniform(-10, 10, 1);
-const std::vector<double> kFar = Uniform(1e5, 1e9, 2);
-const std::vector<double> kDegrees = Uniform(-720, 720, 3);
-const std::vector<double> kUnit = Uniform(-1, 1, 4);
-const std::vector<double> kSinh = Uniform(-20, 20, 5);
-const std::vector<double> kTanh = Uniform(-5, 5, 6);
-const std::vector<double> kASinh = Uniform(-100, 100, 7);
-const std::vector<double> kACosh = Uniform(1, 100, 8);
-const std::vector<double> kATanh = Uniform(-0.99, 0.99, 9);
-const Inputs kPlane = {Uniform(-10, 10, 10), Uniform(-10, 10, 11)};
+INPUTS(Near, Uniform(kCount, -10, 10, 1))
+INPUTS(Far, Uniform(kCount, 1e5, 1e9, 2))
+INPUTS(Degrees, Uniform(kCount, -720, 720, 3))
+INPUTS(Unit, Uniform(kCount, -1, 1, 4))
+INPUTS(SinhInputs, Uniform(kCount, -20, 20, 5))
+INPUTS(TanhInputs, Uniform(kCount, -5, 5, 6))
+INPUTS(ASinhInputs, Uniform(kCount, -100, 100, 7))
+INPUTS(ACoshInputs, Uniform(kCount, 1, 100, 8))
+INPUTS(ATanhInputs, Uniform(kCount, -0.99, 0.99, 9))
+// The points (x, y) of the plane, for ATan2(y, x).
+INPUTS(PlaneX, Uniform(kCount, -10, 10, 10))
+INPUTS(PlaneY, Uniform(kCount, -10, 10, 11))
 
-#define UNARY_PAIR(NAME, ROUTINE, PLATFORM, INPUTS)                                                   \
-  void BM_##NAME(benchmark::State& s) { RunUnary(s, ROUTINE, PLATFORM, INPUTS, true); }              \
-  void BM_##NAME##_platform(benchmark::State& s) { RunUnary(s, ROUTINE, PLATFORM, INPUTS, false); } \
-  BENCHMARK(BM_##NAME);                                                                               \
-  BENCHMARK(BM_##NAME##_platform)
+UNARY_PAIR(Sin, sf::Sin, PlatformSin, Near);
+UNARY_PAIR(SinFar, sf::Sin, PlatformSin, Far);
+UNARY_PAIR(Cos, sf::Cos, PlatformCos, Near);
+UNARY_PAIR(CosFar, sf::Cos, PlatformCos, Far);
+UNARY_PAIR(Tan, sf::Tan, PlatformTan, Near);
+UNARY_PAIR(TanFar, sf::Tan, PlatformTan, Far);
+UNARY_PAIR(SinDG, sf::SinDG, PlatformSinDG, Degrees);
+UNARY_PAIR(CosDG, sf::CosDG, PlatformCosDG, Degrees);
+UNARY_PAIR(TanDG, sf::TanDG, PlatformTanDG, Degrees);
+UNARY_PAIR(ASin, sf::ASin, PlatformASin, Unit);
+UNARY_PAIR(ACos, sf::ACos, PlatformACos, Unit);
+UNARY_PAIR(ATan, sf::ATan, PlatformATan, Near);
+UNARY_PAIR(Sinh, sf::Sinh, PlatformSinh, SinhInputs);
+UNARY_PAIR(Cosh, sf::Cosh, PlatformCosh, SinhInputs);
+UNARY_PAIR(Tanh, sf::Tanh, PlatformTanh, TanhInputs);
+UNARY_PAIR(ASinh, sf::ASinh, PlatformASinh, ASinhInputs);
+UNARY_PAIR(ACosh, sf::ACosh, PlatformACosh, ACoshInputs);
+UNARY_PAIR(ATanh, sf::ATanh, PlatformATanh, ATanhInputs);
 
-UNARY_PAIR(Sin, sf::Sin, PlatformSin, kNear);
-UNARY_PAIR(SinFar, sf::Sin, PlatformSin, kFar);
-UNARY_PAIR(Cos, sf::Cos, PlatformCos, kNear);
-UNARY_PAIR(CosFar, sf::Cos, PlatformCos, kFar);
-UNARY_PAIR(Tan, sf::Tan, PlatformTan, kNear);
-UNARY_PAIR(TanFar, sf::Tan, PlatformTan, kFar);
-UNARY_PAIR(SinDG, sf::SinDG, PlatformSinDG, kDegrees);
-UNARY_PAIR(CosDG, sf::CosDG, PlatformCosDG, kDegrees);
-UNARY_PAIR(TanDG, sf::TanDG, PlatformTanDG, kDegrees);
-UNARY_PAIR(ASin, sf::ASin, PlatformASin, kUnit);
-UNARY_PAIR(ACos, sf::ACos, PlatformACos, kUnit);
-UNARY_PAIR(ATan, sf::ATan, PlatformATan, kNear);
-UNARY_PAIR(Sinh, sf::Sinh, PlatformSinh, kSinh);
-UNARY_PAIR(Cosh, sf::Cosh, PlatformCosh, kSinh);
-UNARY_PAIR(Tanh, sf::Tanh, PlatformTanh, kTanh);
-UNARY_PAIR(ASinh, sf::ASinh, PlatformASinh, kASinh);
-UNARY_PAIR(ACosh, sf::ACosh, PlatformACosh, kACosh);
-UNARY_PAIR(ATanh, sf::ATanh, PlatformATanh, kATanh);
-
-void BM_ATan2(benchmark::State& s) { RunBinary(s, sf::ATan2, PlatformATan2, kPlane, true); }
-void BM_ATan2_platform(benchmark::State& s) { RunBinary(s, sf::ATan2, PlatformATan2, kPlane, false); }
+void BM_ATan2(benchmark::State& s) { sf::bench::RunBinary(s, sf::ATan2, PlatformATan2, PlaneY(), PlaneX(), true); }
+void BM_ATan2_platform(benchmark::State& s) {
+  sf::bench::RunBinary(s, sf::ATan2, PlatformATan2, PlaneY(), PlaneX(), false);
+}
 BENCHMARK(BM_ATan2);
 BENCHMARK(BM_ATan2_platform);
 

@@ -6,33 +6,20 @@
 // benchmark reports "vs_platform": its time per call over the platform's, timed back to back.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <functional>
-#include <random>
 #include <vector>
 
+#include "bench_support.h"
 #include "eval/registry.h"
 #include "sfcalc.h"
 
 namespace {
 
+using sf::bench::LogUniform;
+using sf::bench::Uniform;
+
 constexpr int kCount = 2048;
-
-std::vector<double> Uniform(double a, double b, unsigned seed) {
-  std::mt19937_64 rng(seed);
-  std::uniform_real_distribution<double> u(a, b);
-  std::vector<double> xs(kCount);
-  for (double& x : xs) x = u(rng);
-  return xs;
-}
-
-std::vector<double> LogUniform(double a, double b, unsigned seed) {
-  std::vector<double> xs = Uniform(std::log(a), std::log(b), seed);
-  for (double& x : xs) x = std::exp(x);
-  return xs;
-}
 
 // One benchmark point set: the library's arguments and the platform's for the same point.
 struct Inputs {
@@ -42,57 +29,34 @@ struct Inputs {
 
 using Call = std::function<double(const Inputs&, int)>;
 
-// Nanoseconds per call, the best of a few passes over the inputs.
-double NsPerCall(const Call& call, const Inputs& in) {
-  double best = 1e300;
-  for (int pass = 0; pass < 10; ++pass) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kCount; ++i) benchmark::DoNotOptimize(call(in, i));
-    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
-    best = std::min(best, elapsed.count() / kCount);
-  }
-  return best;
-}
-
 void Run(benchmark::State& state, const Call& library, const Call& platform, const Inputs& in, bool ours) {
-  const Call& f = ours ? library : platform;
-  for (auto _ : state) {
-    for (int i = 0; i < kCount; ++i) benchmark::DoNotOptimize(f(in, i));
-  }
-  state.SetItemsProcessed(state.iterations() * kCount);
-  if (ours) state.counters["vs_platform"] = NsPerCall(library, in) / NsPerCall(platform, in);
+  sf::bench::RunBesidePlatform(
+      state, kCount, [&](int i) { return library(in, i); }, [&](int i) { return platform(in, i); }, ours,
+      /*passes=*/10);
 }
 
 // Complete integrals: the library takes m1 = 1 - m, the platform k = sqrt(1 - m1).
-const Inputs& CompleteInputs() {
-  static const Inputs in = [] {
-    Inputs v;
-    v.x = Uniform(1e-6, 1, 1);
-    for (double m1 : v.x) v.px.push_back(std::sqrt(1 - m1));
-    return v;
-  }();
-  return in;
+Inputs CompleteInputsFor(std::vector<double> m1s) {
+  Inputs v;
+  v.x = m1s;
+  for (double m1 : v.x) v.px.push_back(std::sqrt(1 - m1));
+  return v;
 }
+INPUTS(CompleteInputs, CompleteInputsFor(Uniform(kCount, 1e-6, 1, 1)))
 
 // Incomplete integrals: amplitude in [lo, hi], m uniform on [0, 1); the platform takes (k, phi).
 Inputs IncompleteInputs(double lo, double hi, unsigned seed) {
   Inputs v;
-  v.x = Uniform(lo, hi, seed);
-  v.y = Uniform(0, 0.999, seed + 1);
+  v.x = Uniform(kCount, lo, hi, seed);
+  v.y = Uniform(kCount, 0, 0.999, seed + 1);
   for (int i = 0; i < kCount; ++i) {
     v.px.push_back(std::sqrt(v.y[i]));
     v.py.push_back(v.x[i]);
   }
   return v;
 }
-const Inputs& PrincipalInputs() {
-  static const Inputs in = IncompleteInputs(-1.5707963267948966, 1.5707963267948966, 2);
-  return in;
-}
-const Inputs& WideInputs() {
-  static const Inputs in = IncompleteInputs(-10, 10, 4);
-  return in;
-}
+INPUTS(PrincipalInputs, IncompleteInputs(-1.5707963267948966, 1.5707963267948966, 2))
+INPUTS(WideInputs, IncompleteInputs(-10, 10, 4))
 
 Inputs Points(std::vector<double> xs) {
   Inputs v;
@@ -100,22 +64,10 @@ Inputs Points(std::vector<double> xs) {
   v.px = xs;
   return v;
 }
-const Inputs& SmallInputs() {  // Si, Ci rational forms
-  static const Inputs in = Points(Uniform(0.01, 4, 6));
-  return in;
-}
-const Inputs& LargeInputs() {  // Si, Ci auxiliary functions
-  static const Inputs in = Points(LogUniform(4, 1e3, 7));
-  return in;
-}
-const Inputs& SeriesInputs() {  // Shi, Chi power series
-  static const Inputs in = Points(Uniform(0.01, 8, 8));
-  return in;
-}
-const Inputs& ChebInputs() {  // Shi, Chi Chebyshev expansions
-  static const Inputs in = Points(Uniform(8, 88, 9));
-  return in;
-}
+INPUTS(SmallInputs, Points(Uniform(kCount, 0.01, 4, 6)))    // Si, Ci rational forms
+INPUTS(LargeInputs, Points(LogUniform(kCount, 4, 1e3, 7)))  // Si, Ci auxiliary functions
+INPUTS(SeriesInputs, Points(Uniform(kCount, 0.01, 8, 8)))   // Shi, Chi power series
+INPUTS(ChebInputs, Points(Uniform(kCount, 8, 88, 9)))       // Shi, Chi Chebyshev expansions
 
 double Ellpk(const Inputs& in, int i) { return sf::Ellpk(in.x[i]); }
 double Ellpe(const Inputs& in, int i) { return sf::Ellpe(in.x[i]); }

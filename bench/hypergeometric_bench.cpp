@@ -5,12 +5,11 @@
 // timed alone.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <random>
 #include <vector>
 
+#include "bench_support.h"
 #include "hypergeometric/hypergeometric_internal.h"
 #include "sfcalc.h"
 
@@ -37,67 +36,30 @@ Inputs Draw(unsigned seed, double a0, double a1, double b0, double b1, double c0
 }
 
 // 1F1 arguments: a, b in (0.1, 10); the third interval is x's.
-const Inputs& HyperGeoSeriesRange() {
-  static const Inputs in = Draw(1, 0.1, 10, 0.1, 10, 0, 0, -10, 10);
-  return in;
-}
-const Inputs& HyperGeoLargeRange() {
-  static const Inputs in = Draw(2, 0.1, 5, 0.1, 5, 0, 0, 60, 300);
-  return in;
-}
+INPUTS(HyperGeoSeriesRange, Draw(1, 0.1, 10, 0.1, 10, 0, 0, -10, 10))
+INPUTS(HyperGeoLargeRange, Draw(2, 0.1, 5, 0.1, 5, 0, 0, 60, 300))
 // 2F1 arguments by region of x.
-const Inputs& Hyp2F1Series() {
-  static const Inputs in = Draw(3, 0.1, 5, 0.1, 5, 0.5, 10, -0.5, 0.9);
-  return in;
-}
-const Inputs& Hyp2F1Below() {
-  static const Inputs in = Draw(4, 0.1, 5, 0.1, 5, 0.5, 10, -0.95, -0.5);
-  return in;
-}
-const Inputs& Hyp2F1NearOne() {
-  static const Inputs in = Draw(5, 0.1, 5, 0.1, 5, 0.5, 10, 0.9, 0.98);
-  return in;
-}
+INPUTS(Hyp2F1Series, Draw(3, 0.1, 5, 0.1, 5, 0.5, 10, -0.5, 0.9))
+INPUTS(Hyp2F1Below, Draw(4, 0.1, 5, 0.1, 5, 0.5, 10, -0.95, -0.5))
+INPUTS(Hyp2F1NearOne, Draw(5, 0.1, 5, 0.1, 5, 0.5, 10, 0.9, 0.98))
 // c = a + b + 1: the logarithmic formula above 0.9.
-const Inputs& Hyp2F1Logarithmic() {
-  static const Inputs in = [] {
-    Inputs r = Draw(6, 0.1, 5, 0.1, 5, 0, 0, 0.9, 0.98);
-    for (int i = 0; i < kCount; ++i) r.c[i] = r.a[i] + r.b[i] + 1;
-    return r;
-  }();
-  return in;
+Inputs WithCAsAPlusBPlusOne(Inputs r) {
+  for (int i = 0; i < kCount; ++i) r.c[i] = r.a[i] + r.b[i] + 1;
+  return r;
 }
-
-// Nanoseconds per call, the best of a few passes over the inputs.
-template <typename Call>
-double NsPerCall(Call call) {
-  double best = 1e300;
-  for (int pass = 0; pass < 10; ++pass) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kCount; ++i) benchmark::DoNotOptimize(call(i));
-    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
-    best = std::min(best, elapsed.count() / kCount);
-  }
-  return best;
-}
+INPUTS(Hyp2F1Logarithmic, WithCAsAPlusBPlusOne(Draw(6, 0.1, 5, 0.1, 5, 0, 0, 0.9, 0.98)))
 
 // Times ours over the inputs; with a platform counterpart, also reports the ratio of the two.
 template <typename Ours, typename Theirs>
 void Run(benchmark::State& state, Ours ours, Theirs theirs, bool has_platform) {
-  for (auto _ : state) {
-    for (int i = 0; i < kCount; ++i) benchmark::DoNotOptimize(ours(i));
-  }
-  state.SetItemsProcessed(state.iterations() * kCount);
-  if (has_platform) state.counters["vs_platform"] = NsPerCall(ours) / NsPerCall(theirs);
+  if (!has_platform) return sf::bench::TimeCalls(state, kCount, ours);
+  sf::bench::RunBesidePlatform(state, kCount, ours, theirs, /*library=*/true, /*passes=*/10);
 }
 
 // The platform's twin of a library benchmark, timed on its own.
 template <typename Theirs>
 void RunPlatform(benchmark::State& state, Theirs theirs) {
-  for (auto _ : state) {
-    for (int i = 0; i < kCount; ++i) benchmark::DoNotOptimize(theirs(i));
-  }
-  state.SetItemsProcessed(state.iterations() * kCount);
+  sf::bench::TimeCalls(state, kCount, theirs);
 }
 
 #define CONFLUENT(in) [&in](int i) { return std::__detail::__conf_hyperg<double>(in.a[i], in.b[i], in.x[i]); }

@@ -7,30 +7,21 @@
 #include <climits>
 #include <cmath>
 #include <functional>
-#include <limits>
 #include <string>
 #include <vector>
 
 #include "eval/registry.h"
 #include "sfcalc.h"
+#include "support/test_support.h"
 
 namespace {
 
-using sf::bits::ToBits;
-
-const double kInf = std::numeric_limits<double>::infinity();
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// Same value and same sign of zero.
-#define EXPECT_SAME(expected, actual) \
-  EXPECT_EQ(ToBits(expected), ToBits(actual)) << (expected) << " vs " << (actual)
+using sf::test::ExpectReportAndResult;
+using sf::test::kInf;
+using sf::test::kNaN;
+using sf::test::UlpsApart;
 
 double Next(double x) { return std::nextafter(x, kInf); }
-
-// |a - b| in units of the last place of b.
-double UlpsApart(double a, double b) {
-  return std::fabs(a - b) / (std::nextafter(std::fabs(b), kInf) - std::fabs(b));
-}
 
 struct Failure {
   const char* call;
@@ -42,10 +33,7 @@ struct Failure {
 void ExpectFailures(const std::vector<Failure>& cases) {
   for (const Failure& c : cases) {
     SCOPED_TRACE(c.call);
-    sf::math_error_text[0] = '\0';
-    const double got = c.run();
-    EXPECT_STREQ(sf::math_error_text, c.report);
-    EXPECT_SAME(c.result, got);
+    ExpectReportAndResult(c.run, c.report, c.result);
   }
 }
 

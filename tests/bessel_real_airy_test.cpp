@@ -5,14 +5,14 @@
 #include <cmath>
 
 #include "bessel/bessel_real_internal.h"
-#include "foundations/bits.h"
 #include "foundations/constants.h"
 #include "foundations/math_error.h"
-#include "support/reference_table.h"
+#include "support/test_support.h"
 
 namespace {
 
 using sf::test::ExpectTableWithin;
+using sf::test::SameBits;
 
 struct AiryValues {
   double ai, aip, bi, bip;
@@ -31,7 +31,7 @@ double Which(const std::vector<double>& a) {
   const double values[] = {v.ai, v.aip, v.bi, v.bip};
   return values[static_cast<int>(a[0])];
 }
-double ScaleColumn(const std::vector<double>& a) { return a.back(); }
+using sf::test::ScaleColumn;
 
 // x < -2.09: errors against the modulus sqrt(Ai^2 + Bi^2) (or of the derivatives). They grow
 // with zeta = 2/3 |x|^(3/2), which enters the phase: half an ulp of zeta = 666 at x = -100 is
@@ -51,8 +51,6 @@ TEST(Airy, ExponentialRange) {
   ExpectTableWithin("airy_exponential_near", Which, 60);   // measured 46.8 ulp
   ExpectTableWithin("airy_exponential_far", Which, 1500);  // measured 1.24e+03 ulp
 }
-
-bool SameBits(double a, double b) { return sf::bits::ToBits(a) == sf::bits::ToBits(b); }
 
 TEST(Airy, OverflowGuardAbove103892) {
   const AiryValues at = Eval(103.892);

@@ -7,22 +7,20 @@
 
 #include "bessel/bessel.h"
 #include "bessel/bessel_real_internal.h"
-#include "foundations/bits.h"
 #include "foundations/constants.h"
 #include "foundations/math_error.h"
 #include "gamma/gamma.h"
-#include "support/reference_table.h"
+#include "support/test_support.h"
 
 namespace {
 
+using sf::test::ExpectReportAndResult;
 using sf::test::ExpectTableWithin;
 
 double JvOf(const std::vector<double>& a) { return sf::Jv(a[0], a[1]); }
 // The tables' last column: |J| where J has no zeros (x <= |n|), else max(|J|, M/2) with M the
 // modulus sqrt(J^2 + Y^2), so that errors near a zero count against the oscillation's amplitude.
-double ScaleColumn(const std::vector<double>& a) { return a.back(); }
-
-bool SameBits(double a, double b) { return sf::bits::ToBits(a) == sf::bits::ToBits(b); }
+using sf::test::ScaleColumn;
 
 // Orders in [-50, 50]. The large-argument expansion's error grows with x (its phase
 // x - (n/2 + 1/4) pi is rounded to a double: 0.5 ulp of 200 is 1.4e-14), the logarithmic form of
@@ -113,9 +111,7 @@ TEST(Jv, ReportsAndSpecialValues) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "Jv(" << c.n << ", " << c.x << ")");
-    sf::math_error_text[0] = '\0';
-    EXPECT_TRUE(SameBits(sf::Jv(c.n, c.x), c.value));
-    EXPECT_STREQ(sf::math_error_text, c.report);
+    ExpectReportAndResult([&c] { return sf::Jv(c.n, c.x); }, c.report, c.value);
   }
 }
 

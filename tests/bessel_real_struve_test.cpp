@@ -7,22 +7,20 @@
 #include "bessel/bessel.h"
 #include "bessel/bessel_real_internal.h"
 #include "elementary/elementary.h"
-#include "foundations/bits.h"
 #include "foundations/constants.h"
 #include "foundations/math_error.h"
 #include "gamma/gamma.h"
-#include "support/reference_table.h"
+#include "support/test_support.h"
 
 namespace {
 
 using sf::test::ExpectTableWithin;
+using sf::test::SameBits;
 
 double StruveOf(const std::vector<double>& a) { return sf::Struve(a[0], a[1]); }
 // The tables' last column: |H| where H_v - Y_v dominates, max(|H|, M/2) where H_v follows the
 // oscillation of Y_v (M the modulus sqrt(J_v^2 + Y_v^2)).
-double ScaleColumn(const std::vector<double>& a) { return a.back(); }
-
-bool SameBits(double a, double b) { return sf::bits::ToBits(a) == sf::bits::ToBits(b); }
+using sf::test::ScaleColumn;
 
 // x < 18: the series alone. Its terms grow to about e^x / x before they fall, so towards 18 it
 // keeps only the digits that this cancellation leaves.

@@ -7,20 +7,18 @@
 #include <string>
 
 #include "bessel/bessel.h"
-#include "foundations/bits.h"
 #include "foundations/constants.h"
 #include "foundations/math_error.h"
-#include "support/reference_table.h"
+#include "support/test_support.h"
 
 namespace {
 
+using sf::test::ExpectReportAndResult;
 using sf::test::ExpectTableWithin;
 
 double YvOf(const std::vector<double>& a) { return sf::Yv(a[0], a[1]); }
 // The tables' last column: the scale of the errors (see tools/refdata/bessel_real.py).
-double ScaleColumn(const std::vector<double>& a) { return a.back(); }
-
-bool SameBits(double a, double b) { return sf::bits::ToBits(a) == sf::bits::ToBits(b); }
+using sf::test::ScaleColumn;
 
 // Y_n = (J_n cos(n pi) - J_(-n)) / sin(n pi) carries the errors of the two Jv values.
 TEST(Yv, RealOrders) {
@@ -141,9 +139,7 @@ TEST(Iv, ReportsAndSpecialValues) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "Iv(" << c.v << ", " << c.x << ")");
-    sf::math_error_text[0] = '\0';
-    EXPECT_TRUE(SameBits(sf::Iv(c.v, c.x), c.value));
-    EXPECT_STREQ(sf::math_error_text, c.report);
+    ExpectReportAndResult([&c] { return sf::Iv(c.v, c.x); }, c.report, c.value);
   }
 }
 

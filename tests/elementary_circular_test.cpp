@@ -4,42 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "sfcalc.h"
-#include "support/reference_table.h"
+#include "support/test_support.h"
 
 namespace {
 
 using sf::bits::FromBits;
-using sf::bits::ToBits;
+using sf::test::ExpectFailures;
+using sf::test::ExpectTables;
 using sf::test::ExpectTableWithin;
+using sf::test::kInf;
 using sf::test::LoadTable;
+using sf::test::Unary;
 
-const double kInf = std::numeric_limits<double>::infinity();
 // A NaN with a payload and the sign set: "the argument" must come back with these bits.
 const double kPayloadNaN = FromBits(0xFFF8000000000123);
-
-// Same value and same sign of zero (or the same NaN).
-#define EXPECT_SAME(expected, actual) EXPECT_EQ(ToBits(expected), ToBits(actual)) << (expected) << " vs " << (actual)
-
-sf::test::Routine Unary(double (*f)(double)) {
-  return [f](const std::vector<double>& a) { return f(a[0]); };
-}
-
-struct Accuracy {
-  const char* table;
-  double (*routine)(double);
-  double bound;  // ulp of the true value
-};
-
-void ExpectAccuracy(const std::vector<Accuracy>& cases) {
-  for (const Accuracy& c : cases) {
-    SCOPED_TRACE(c.table);
-    ExpectTableWithin(c.table, Unary(c.routine), c.bound);
-  }
-}
 
 // Where sin, cos or tan is tiny, the error is the reduction's own: the octant count y times
 // 4.2e-32, the part of pi/4 that R1 + R2 + R3 misses (below 6e-23), against a remainder that
@@ -48,31 +29,31 @@ void ExpectAccuracy(const std::vector<Accuracy>& cases) {
 const sf::test::Scale kUnitAmplitude = [](const std::vector<double>&) { return 1.0; };
 
 TEST(Sin, AccurateOverTheWholeDomain) {
-  ExpectAccuracy({
-      {"sin_reduced", sf::Sin, 0.75},  // measured 0.624 ulp
-      {"sin_uniform", sf::Sin, 1.5},   // measured 1.34 ulp
-      {"sin_log", sf::Sin, 1.5},       // measured 1.36 ulp
-      {"sin_far", sf::Sin, 1.5},       // measured 1.34 ulp
+  ExpectTables(sf::Sin, {
+      {"sin_reduced", 0.75},  // measured 0.624 ulp
+      {"sin_uniform", 1.5},   // measured 1.34 ulp
+      {"sin_log", 1.5},       // measured 1.36 ulp
+      {"sin_far", 1.5},       // measured 1.34 ulp
   });
 }
 
 TEST(Cos, AccurateOverTheWholeDomain) {
-  ExpectAccuracy({
-      {"cos_reduced", sf::Cos, 1.25},  // measured 1.08 ulp
-      {"cos_uniform", sf::Cos, 1.5},   // measured 1.29 ulp
-      {"cos_log", sf::Cos, 1.5},       // measured 1.28 ulp
-      {"cos_far", sf::Cos, 1.5},       // measured 1.23 ulp
+  ExpectTables(sf::Cos, {
+      {"cos_reduced", 1.25},  // measured 1.08 ulp
+      {"cos_uniform", 1.5},   // measured 1.29 ulp
+      {"cos_log", 1.5},       // measured 1.28 ulp
+      {"cos_far", 1.5},       // measured 1.23 ulp
   });
 }
 
 TEST(Tan, AccurateOverTheWholeDomain) {
-  ExpectAccuracy({
-      {"tan_reduced", sf::Tan, 1.0},  // measured 0.937 ulp
-      {"tan_uniform", sf::Tan, 2.0},  // measured 1.90 ulp
-      {"tan_log", sf::Tan, 2.0},      // measured 1.65 ulp
-      {"tan_far", sf::Tan, 2.0},      // measured 1.81 ulp
+  ExpectTables(sf::Tan, {
+      {"tan_reduced", 1.0},  // measured 0.937 ulp
+      {"tan_uniform", 2.0},  // measured 1.90 ulp
+      {"tan_log", 2.0},      // measured 1.65 ulp
+      {"tan_far", 2.0},      // measured 1.81 ulp
       // Below |z| = 1e-7 (zz <= 1e-14) tan z is taken as z, off by z^3/3: up to 2 z^2/3 ulp.
-      {"tan_tiny", sf::Tan, 26},  // measured 25.2 ulp
+      {"tan_tiny", 26},  // measured 25.2 ulp
   });
 }
 
@@ -90,47 +71,29 @@ TEST(CircularNearZerosAndPoles, ErrorIsTheReductionConstantsOwn) {
 }
 
 TEST(SinDG, AccurateOverTheWholeDomain) {
-  ExpectAccuracy({
-      {"sindg_reduced", sf::SinDG, 1.5},  // measured 1.29 ulp
-      {"sindg_uniform", sf::SinDG, 1.5},  // measured 1.26 ulp
-      {"sindg_log", sf::SinDG, 1.25},     // measured 1.13 ulp
+  ExpectTables(sf::SinDG, {
+      {"sindg_reduced", 1.5},  // measured 1.29 ulp
+      {"sindg_uniform", 1.5},  // measured 1.26 ulp
+      {"sindg_log", 1.25},     // measured 1.13 ulp
   });
 }
 
 TEST(CosDG, AccurateOverTheWholeDomain) {
-  ExpectAccuracy({
-      {"cosdg_reduced", sf::CosDG, 1.25},  // measured 1.16 ulp
-      {"cosdg_uniform", sf::CosDG, 1.5},   // measured 1.29 ulp
-      {"cosdg_log", sf::CosDG, 1.25},      // measured 1.13 ulp
+  ExpectTables(sf::CosDG, {
+      {"cosdg_reduced", 1.25},  // measured 1.16 ulp
+      {"cosdg_uniform", 1.5},   // measured 1.29 ulp
+      {"cosdg_log", 1.25},      // measured 1.13 ulp
   });
 }
 
 TEST(TanDG, AccurateOverTheWholeDomain) {
-  ExpectAccuracy({
-      {"tandg_reduced", sf::TanDG, 2.0},  // measured 1.68 ulp
-      {"tandg_uniform", sf::TanDG, 2.0},  // measured 1.82 ulp
-      {"tandg_log", sf::TanDG, 2.0},      // measured 1.86 ulp
+  ExpectTables(sf::TanDG, {
+      {"tandg_reduced", 2.0},  // measured 1.68 ulp
+      {"tandg_uniform", 2.0},  // measured 1.82 ulp
+      {"tandg_log", 2.0},      // measured 1.86 ulp
       // Below 1e-7 radians tan z is taken as z.
-      {"tandg_tiny", sf::TanDG, 10},  // measured 9.53 ulp
+      {"tandg_tiny", 10},  // measured 9.53 ulp
   });
-}
-
-struct Failure {
-  const char* what;
-  double (*routine)(double);
-  double x;
-  const char* report;  // the whole of math_error_text, empty for none
-  double returned;     // compared by bits
-};
-
-void ExpectFailures(const std::vector<Failure>& cases) {
-  for (const Failure& c : cases) {
-    SCOPED_TRACE(c.what);
-    sf::math_error_text[0] = '\0';
-    const double got = c.routine(c.x);
-    EXPECT_STREQ(sf::math_error_text, c.report);
-    EXPECT_SAME(c.returned, got);
-  }
 }
 
 TEST(CircularFailures, ReportsAndReturnedValues) {

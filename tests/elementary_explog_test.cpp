@@ -3,37 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
-#include <vector>
 
 #include "sfcalc.h"
-#include "support/reference_table.h"
+#include "support/test_support.h"
 
 namespace {
 
-using sf::bits::FromBits;
-using sf::bits::ToBits;
-
-const double kInf = std::numeric_limits<double>::infinity();
-const double kTiny = std::numeric_limits<double>::denorm_min();
-// A NaN with a sign and a payload, to see that it comes back unchanged.
-const double kOddNaN = FromBits(0xFFF4000000000123);
-
-// Same value and same sign of zero, or the same NaN bits.
-#define EXPECT_SAME(expected, actual) \
-  EXPECT_EQ(ToBits(expected), ToBits(actual)) << (expected) << " vs " << (actual)
-
-struct TableBound {
-  const char* name;
-  double bound;  // ulp
-};
-
-void ExpectTables(double (*f)(double), const std::vector<TableBound>& tables) {
-  for (const TableBound& t : tables) {
-    SCOPED_TRACE(t.name);
-    sf::test::ExpectTableWithin(t.name, [f](const std::vector<double>& a) { return f(a[0]); }, t.bound);
-  }
-}
+using sf::test::ExpectFailures;
+using sf::test::ExpectTables;
+using sf::test::kInf;
+using sf::test::kOddNaN;
+using sf::test::kTiny;
 
 TEST(ExpAccuracy, MatchesReferenceTables) {
   ExpectTables(sf::Exp, {
@@ -65,13 +45,7 @@ TEST(Log10Accuracy, MatchesReferenceTables) {
 // Every special case of the three routines: the report left in math_error_text (empty for
 // none) and the returned bits.
 TEST(ExpLogFailures, ReportAndReturnTheirValues) {
-  const struct {
-    const char* routine;
-    double (*f)(double);
-    double x;
-    const char* text;
-    double result;
-  } cases[] = {
+  ExpectFailures({
       {"Exp", sf::Exp, kOddNaN, "", kOddNaN},
       {"Exp", sf::Exp, std::nextafter(sf::LOG_MAX, kInf), "", sf::INF_VALUE},
       {"Exp", sf::Exp, 1000, "", sf::INF_VALUE},
@@ -93,14 +67,7 @@ TEST(ExpLogFailures, ReportAndReturnTheirValues) {
       {"Log10", sf::Log10, -1.0, "Log10 domain error", sf::NAN_VALUE},
       {"Log10", sf::Log10, -sf::NUM_MAX, "Log10 domain error", sf::NAN_VALUE},
       {"Log10", sf::Log10, -kInf, "Log10 domain error", sf::NAN_VALUE},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.routine << "(" << c.x << ")");
-    sf::math_error_text[0] = '\0';
-    const double got = c.f(c.x);
-    EXPECT_SAME(c.result, got);
-    EXPECT_STREQ(sf::math_error_text, c.text);
-  }
+  });
 }
 
 TEST(ExpLogEdges, ExactValues) {

@@ -4,28 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
-#include <vector>
 
 #include "sfcalc.h"
-#include "support/reference_table.h"
+#include "support/test_support.h"
 
 namespace {
 
 using sf::bits::FromBits;
-using sf::bits::ToBits;
+using sf::test::ExpectFailures;
 using sf::test::ExpectTableWithin;
+using sf::test::kInf;
 using sf::test::LoadTable;
+using sf::test::Unary;
 
-const double kInf = std::numeric_limits<double>::infinity();
 // A NaN with a payload: "the argument" must come back with exactly these bits.
 const double kPayloadNaN = FromBits(0x7FF8000000000123);
-
-#define EXPECT_SAME(expected, actual) EXPECT_EQ(ToBits(expected), ToBits(actual)) << (expected) << " vs " << (actual)
-
-sf::test::Routine Unary(double (*f)(double)) {
-  return [f](const std::vector<double>& a) { return f(a[0]); };
-}
 
 TEST(Sinh, AccurateOverTheWholeDomain) {
   ExpectTableWithin("sinh_small", Unary(sf::Sinh), 0.8);    // measured 0.703 ulp
@@ -65,13 +58,7 @@ TEST(ATanh, AccurateOverTheWholeDomain) {
 }
 
 TEST(HyperbolicFailures, ReportsAndReturnedValues) {
-  const struct {
-    const char* what;
-    double (*routine)(double);
-    double x;
-    const char* report;
-    double returned;  // compared by bits
-  } cases[] = {
+  ExpectFailures({
       {"Sinh 711", sf::Sinh, 711, "Sinh domain error", kInf},
       {"Sinh -711", sf::Sinh, -711, "Sinh domain error", -kInf},
       {"Sinh just past the limit", sf::Sinh, std::nextafter(sf::LOG_MAX + sf::LN_2, kInf), "Sinh domain error", kInf},
@@ -97,14 +84,7 @@ TEST(HyperbolicFailures, ReportsAndReturnedValues) {
       {"Tanh NaN", sf::Tanh, kPayloadNaN, "", kPayloadNaN},
       {"ASinh NaN", sf::ASinh, kPayloadNaN, "", kPayloadNaN},
       {"ATanh NaN", sf::ATanh, kPayloadNaN, "", kPayloadNaN},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    sf::math_error_text[0] = '\0';
-    const double got = c.routine(c.x);
-    EXPECT_STREQ(sf::math_error_text, c.report);
-    EXPECT_SAME(c.returned, got);
-  }
+  });
 }
 
 TEST(HyperbolicEdges, ZerosInfinitiesAndExactValues) {

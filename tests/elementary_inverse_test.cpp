@@ -4,29 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "sfcalc.h"
-#include "support/reference_table.h"
+#include "support/test_support.h"
 
 namespace {
 
 using sf::bits::FromBits;
-using sf::bits::ToBits;
+using sf::test::ExpectFailures;
+using sf::test::ExpectReportAndResult;
 using sf::test::ExpectTableWithin;
+using sf::test::kInf;
 using sf::test::LoadTable;
+using sf::test::Unary;
 
-const double kInf = std::numeric_limits<double>::infinity();
 // NaNs with payloads: "the argument" must come back with exactly these bits.
 const double kNaNA = FromBits(0x7FF8000000000123);
 const double kNaNB = FromBits(0xFFF8000000000456);
-
-#define EXPECT_SAME(expected, actual) EXPECT_EQ(ToBits(expected), ToBits(actual)) << (expected) << " vs " << (actual)
-
-sf::test::Routine Unary(double (*f)(double)) {
-  return [f](const std::vector<double>& a) { return f(a[0]); };
-}
 
 TEST(ASin, AccurateOverTheWholeDomain) {
   ExpectTableWithin("asin_uniform", Unary(sf::ASin), 1.5);   // measured 1.33 ulp
@@ -56,13 +51,7 @@ TEST(ATan2, AccurateInEveryQuadrant) {
 }
 
 TEST(InverseFailures, ReportsAndReturnedValues) {
-  const struct {
-    const char* what;
-    double (*routine)(double);
-    double x;
-    const char* report;
-    double returned;  // compared by bits
-  } cases[] = {
+  ExpectFailures({
       {"ASin above 1", sf::ASin, 1.0000001, "Asin domain error", sf::NAN_VALUE},
       {"ASin next above 1", sf::ASin, std::nextafter(1.0, 2.0), "Asin domain error", sf::NAN_VALUE},
       {"ASin below -1", sf::ASin, -1.5, "Asin domain error", sf::NAN_VALUE},
@@ -77,14 +66,7 @@ TEST(InverseFailures, ReportsAndReturnedValues) {
       {"ACos NaN", sf::ACos, kNaNA, "Acos domain error", sf::NAN_VALUE},
       {"ATan NaN", sf::ATan, kNaNA, "", kNaNA},
       {"ATan negative NaN", sf::ATan, kNaNB, "", kNaNB},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    sf::math_error_text[0] = '\0';
-    const double got = c.routine(c.x);
-    EXPECT_STREQ(sf::math_error_text, c.report);
-    EXPECT_SAME(c.returned, got);
-  }
+  });
 }
 
 TEST(InverseFailures, ATan2ReturnsTheSecondArgumentIfNaNElseTheFirst) {
@@ -95,9 +77,7 @@ TEST(InverseFailures, ATan2ReturnsTheSecondArgumentIfNaNElseTheFirst) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.y << ", " << c.x);
-    sf::math_error_text[0] = '\0';
-    EXPECT_SAME(c.returned, sf::ATan2(c.y, c.x));
-    EXPECT_STREQ(sf::math_error_text, "");
+    ExpectReportAndResult([&] { return sf::ATan2(c.y, c.x); }, "", c.returned);
   }
 }
 
@@ -140,9 +120,7 @@ TEST(InverseEdges, ATan2SpecialCases) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "ATan2(" << c.y << ", " << c.x << ")");
-    sf::math_error_text[0] = '\0';
-    EXPECT_SAME(c.returned, sf::ATan2(c.y, c.x));
-    EXPECT_STREQ(sf::math_error_text, "");
+    ExpectReportAndResult([&] { return sf::ATan2(c.y, c.x); }, "", c.returned);
   }
 }
 

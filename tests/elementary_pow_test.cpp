@@ -4,24 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "sfcalc.h"
-#include "support/reference_table.h"
+#include "support/test_support.h"
 
 namespace {
 
-using sf::bits::FromBits;
-using sf::bits::ToBits;
+using sf::test::ExpectReportAndResult;
+using sf::test::kInf;
+using sf::test::kOddNaN;
+using sf::test::kTiny;
 
-const double kInf = std::numeric_limits<double>::infinity();
-const double kTiny = std::numeric_limits<double>::denorm_min();
-const double kOddNaN = FromBits(0xFFF4000000000123);
 const double kMax = sf::NUM_MAX;
-
-#define EXPECT_SAME(expected, actual) \
-  EXPECT_EQ(ToBits(expected), ToBits(actual)) << (expected) << " vs " << (actual)
 
 double CallPow(const std::vector<double>& a) { return sf::Pow(a[0], a[1]); }
 double CallPowi(const std::vector<double>& a) { return sf::Powi(a[0], static_cast<int>(a[1])); }
@@ -31,10 +26,7 @@ double CallPowi(const std::vector<double>& a) { return sf::Powi(a[0], static_cas
 // hundred when x is near 1 and y large). Results tiny enough for Powi to invert the base first
 // inherit |n| times the rounding of 1/x.
 TEST(PowAccuracy, MatchesReferenceTables) {
-  const struct {
-    const char* name;
-    double bound;  // ulp
-  } tables[] = {
+  sf::test::ExpectTables(CallPow, {
       {"pow_unit", 2.2},              // measured 1.98 ulp
       {"pow_main", 8},                // measured 7.35 ulp
       {"pow_binomial", 0.95},         // measured 0.876 ulp
@@ -42,11 +34,7 @@ TEST(PowAccuracy, MatchesReferenceTables) {
       {"pow_negative", 120},          // measured 109 ulp
       {"pow_integer", 16},            // measured 14.8 ulp
       {"pow_integer_limits", 115},    // measured 104 ulp
-  };
-  for (const auto& t : tables) {
-    SCOPED_TRACE(t.name);
-    sf::test::ExpectTableWithin(t.name, CallPow, t.bound);
-  }
+  });
 }
 
 TEST(PowiAccuracy, MatchesReferenceTables) {
@@ -64,10 +52,7 @@ struct PowCase {
 void ExpectPowCases(const std::vector<PowCase>& cases) {
   for (const PowCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "Pow(" << c.x << ", " << c.y << ")");
-    sf::math_error_text[0] = '\0';
-    const double got = sf::Pow(c.x, c.y);
-    EXPECT_SAME(c.result, got);
-    EXPECT_STREQ(sf::math_error_text, c.text);
+    ExpectReportAndResult([&c] { return sf::Pow(c.x, c.y); }, c.text, c.result);
   }
 }
 
@@ -210,9 +195,7 @@ TEST(PowiEdges, ZerosSignsAndInverse) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "Powi(" << c.x << ", " << c.n << ")");
-    sf::math_error_text[0] = '\0';
-    EXPECT_SAME(c.result, sf::Powi(c.x, c.n));
-    EXPECT_STREQ(sf::math_error_text, c.text);
+    ExpectReportAndResult([&c] { return sf::Powi(c.x, c.n); }, c.text, c.result);
   }
 }
 

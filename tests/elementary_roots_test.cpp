@@ -3,35 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
-#include <vector>
 
 #include "sfcalc.h"
-#include "support/reference_table.h"
+#include "support/test_support.h"
 
 namespace {
 
-using sf::bits::FromBits;
-using sf::bits::ToBits;
-
-const double kInf = std::numeric_limits<double>::infinity();
-const double kTiny = std::numeric_limits<double>::denorm_min();
-const double kOddNaN = FromBits(0xFFF4000000000123);
-
-#define EXPECT_SAME(expected, actual) \
-  EXPECT_EQ(ToBits(expected), ToBits(actual)) << (expected) << " vs " << (actual)
-
-struct TableBound {
-  const char* name;
-  double bound;  // ulp
-};
-
-void ExpectTables(double (*f)(double), const std::vector<TableBound>& tables) {
-  for (const TableBound& t : tables) {
-    SCOPED_TRACE(t.name);
-    sf::test::ExpectTableWithin(t.name, [f](const std::vector<double>& a) { return f(a[0]); }, t.bound);
-  }
-}
+using sf::test::ExpectFailures;
+using sf::test::ExpectTables;
+using sf::test::kInf;
+using sf::test::kOddNaN;
+using sf::test::kTiny;
 
 TEST(SqrtAccuracy, MatchesReferenceTables) {
   ExpectTables(sf::Sqrt, {
@@ -50,13 +32,7 @@ TEST(CbrtAccuracy, MatchesReferenceTables) {
 }
 
 TEST(RootFailures, ReportAndReturnTheirValues) {
-  const struct {
-    const char* routine;
-    double (*f)(double);
-    double x;
-    const char* text;
-    double result;
-  } cases[] = {
+  ExpectFailures({
       {"Sqrt", sf::Sqrt, -1.0, "Sqrt domain error", sf::NAN_VALUE},
       {"Sqrt", sf::Sqrt, -kTiny, "Sqrt domain error", sf::NAN_VALUE},
       {"Sqrt", sf::Sqrt, -kInf, "Sqrt domain error", sf::NAN_VALUE},
@@ -70,14 +46,7 @@ TEST(RootFailures, ReportAndReturnTheirValues) {
       {"Cbrt", sf::Cbrt, -kInf, "", -kInf},
       {"Cbrt", sf::Cbrt, 0.0, "", 0.0},
       {"Cbrt", sf::Cbrt, -0.0, "", -0.0},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.routine << "(" << c.x << ")");
-    sf::math_error_text[0] = '\0';
-    const double got = c.f(c.x);
-    EXPECT_SAME(c.result, got);
-    EXPECT_STREQ(sf::math_error_text, c.text);
-  }
+  });
 }
 
 TEST(RootEdges, ExactRoots) {

@@ -3,28 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "sfcalc.h"
-#include "support/reference_table.h"
+#include "support/test_support.h"
 
 namespace {
 
-using sf::bits::ToBits;
+using sf::test::ExpectReportAndResult;
 using sf::test::ExpectTableWithin;
+using sf::test::kInf;
+using sf::test::kNaN;
+using sf::test::UlpsApart;
 using Args = std::vector<double>;
-
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
-
-// Same value and same sign of zero (or both NaN).
-#define EXPECT_SAME(expected, actual) EXPECT_EQ(ToBits(expected), ToBits(actual)) << (expected) << " vs " << (actual)
-
-// |got - want| in units of the last place of want.
-double UlpsApart(double got, double want) {
-  return std::fabs(got - want) / (std::nextafter(std::fabs(want), kInf) - std::fabs(want));
-}
 
 // The scale of F(phi | m) against its amplitude: the larger of |F| and |phi| F'(phi), with
 // F' = (1 - m sin^2 phi)^(-1/2); one ulp of phi moves F by about one ulp of this. Near the poles of the integrand
@@ -97,9 +88,7 @@ TEST(EllipticErrors, ReportAndReturnedValue) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.call);
-    sf::math_error_text[0] = '\0';
-    EXPECT_SAME(c.result, c.routine(c.x, c.m));
-    EXPECT_STREQ(sf::math_error_text, c.text);
+    ExpectReportAndResult([&c] { return c.routine(c.x, c.m); }, c.text, c.result);
   }
 }
 

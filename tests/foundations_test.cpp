@@ -7,17 +7,15 @@
 #include <limits>
 
 #include "sfcalc.h"
+#include "support/test_support.h"
 
 namespace {
 
 using sf::bits::ToBits;
+using sf::test::kInf;
+using sf::test::kNaN;
 
 const double kMinSubnormal = std::numeric_limits<double>::denorm_min();
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
-
-// Same value and same sign of zero (or both NaN).
-#define EXPECT_SAME(expected, actual) EXPECT_EQ(ToBits(expected), ToBits(actual)) << (expected) << " vs " << (actual)
 
 TEST(MathError, WritesNameKindAndError) {
   const struct {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "sfcalc.h"
-#include "support/reference_table.h"
+#include "support/test_support.h"
 
 namespace {
 
-using sf::bits::ToBits;
+using sf::test::ExpectReportAndResult;
 using sf::test::ExpectTableWithin;
 using Args = std::vector<double>;
 
@@ -58,9 +58,7 @@ TEST(BetaFailures, PolesAndOverflowReportAndReturnNumMax) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.a << ", " << c.b);
-    sf::math_error_text[0] = '\0';
-    EXPECT_EQ(ToBits(sf::Beta(c.a, c.b)), ToBits(c.result));
-    EXPECT_STREQ(sf::math_error_text, c.report);
+    ExpectReportAndResult([&c] { return sf::Beta(c.a, c.b); }, c.report, c.result);
   }
 }
 

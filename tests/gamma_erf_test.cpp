@@ -3,19 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "sfcalc.h"
-#include "support/reference_table.h"
+#include "support/test_support.h"
 
 namespace {
 
 using sf::bits::ToBits;
+using sf::test::ExpectFailures;
 using sf::test::ExpectTableWithin;
+using sf::test::kInf;
 using Args = std::vector<double>;
-
-const double kInf = std::numeric_limits<double>::infinity();
 
 double ErfOf(const Args& a) { return sf::Erf(a[0]); }
 double ErfcOf(const Args& a) { return sf::Erfc(a[0]); }
@@ -50,21 +49,6 @@ TEST(InvNormDistAccuracy, WholeRange) {
   ExpectTableWithin("invnormdist_lower", InvNormDistOf, 2.5);    // measured 2.14 ulp
   ExpectTableWithin("invnormdist_central", InvNormDistOf, 3.5);  // measured 3.34 ulp
   ExpectTableWithin("invnormdist_upper", InvNormDistOf, 3.0);    // measured 2.6 ulp
-}
-
-struct FailureCase {
-  double x;
-  const char* report;  // "" for none
-  double result;
-};
-
-void ExpectFailures(double (*routine)(double), const std::vector<FailureCase>& cases) {
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.x);
-    sf::math_error_text[0] = '\0';
-    EXPECT_EQ(ToBits(routine(c.x)), ToBits(c.result));
-    EXPECT_STREQ(sf::math_error_text, c.report);
-  }
 }
 
 TEST(ErfFailures, UnderflowOfTheTail) {

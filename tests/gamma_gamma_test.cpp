@@ -4,29 +4,23 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 #include "sfcalc.h"
-#include "support/reference_table.h"
+#include "support/test_support.h"
 
 namespace {
 
-using sf::bits::ToBits;
+using sf::test::ExpectReportAndResult;
 using sf::test::ExpectTableWithin;
+using sf::test::kInf;
+using sf::test::kNaN;
 using Args = std::vector<double>;
-
-const double kInf = std::numeric_limits<double>::infinity();
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 double GammaOf(const Args& a) { return sf::Gamma(a[0]); }
 double LogGammaOf(const Args& a) { return sf::LogGamma(a[0]); }
 // Tables with a second column: the magnitude against which the error is measured.
 double SecondColumn(const Args& a) { return a[1]; }
-
-// Same value and the same sign of zero, or the same NaN bits.
-#define EXPECT_SAME(expected, actual) \
-  EXPECT_EQ(ToBits(expected), ToBits(actual)) << (expected) << " vs " << (actual)
 
 TEST(GammaAccuracy, PositiveArguments) {
   ExpectTableWithin("gamma_reduced", GammaOf, 5.5);   // measured 5.0 ulp (up to 32 shift factors)
@@ -84,11 +78,8 @@ struct FailureCase {
 void ExpectFailures(double (*routine)(double), const std::vector<FailureCase>& cases) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.x);
-    sf::math_error_text[0] = '\0';
     sf::gamma_sign = 0;
-    const double got = routine(c.x);
-    EXPECT_SAME(c.result, got);
-    EXPECT_STREQ(sf::math_error_text, c.report);
+    ExpectReportAndResult([&] { return routine(c.x); }, c.report, c.result);
     EXPECT_EQ(sf::gamma_sign, c.sign);
   }
 }

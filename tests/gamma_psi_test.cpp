@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "sfcalc.h"
-#include "support/reference_table.h"
+#include "support/test_support.h"
 
 namespace {
 
-using sf::bits::ToBits;
+using sf::test::ExpectFailures;
 using sf::test::ExpectTableWithin;
+using sf::test::kInf;
 using Args = std::vector<double>;
 
-const double kInf = std::numeric_limits<double>::infinity();
 const double kEuler = 0.5772156649015329;
 
 double PsiOf(const Args& a) { return sf::Psi(a[0]); }
@@ -38,21 +38,11 @@ TEST(PsiAccuracy, NegativeArguments) {
 }
 
 TEST(PsiFailures, PolesReportAndReturnNumMax) {
-  const struct {
-    double x;
-    const char* report;
-    double result;
-  } cases[] = {
+  ExpectFailures(sf::Psi, {
       {0.0, "psi singularity error", sf::NUM_MAX},   {-0.0, "psi singularity error", sf::NUM_MAX},
       {-3.0, "psi singularity error", sf::NUM_MAX},  {-1e300, "psi singularity error", sf::NUM_MAX},
       {-kInf, "psi singularity error", sf::NUM_MAX}, {kInf, "", kInf},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.x);
-    sf::math_error_text[0] = '\0';
-    EXPECT_EQ(ToBits(sf::Psi(c.x)), ToBits(c.result));
-    EXPECT_STREQ(sf::math_error_text, c.report);
-  }
+  });
   EXPECT_TRUE(std::isnan(sf::Psi(std::numeric_limits<double>::quiet_NaN())));
 }
 

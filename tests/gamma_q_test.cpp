@@ -3,19 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "sfcalc.h"
-#include "support/reference_table.h"
+#include "support/test_support.h"
 
 namespace {
 
-using sf::bits::ToBits;
+using sf::test::ExpectReportAndResult;
 using sf::test::ExpectTableWithin;
+using sf::test::kInf;
 using Args = std::vector<double>;
-
-const double kInf = std::numeric_limits<double>::infinity();
 
 double QOf(const Args& a) { return sf::Q(a[0]); }
 
@@ -37,9 +35,7 @@ TEST(QEdges, LimitsWithoutReports) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.x);
-    sf::math_error_text[0] = '\0';
-    EXPECT_EQ(ToBits(sf::Q(c.x)), ToBits(c.result));
-    EXPECT_STREQ(sf::math_error_text, "");
+    ExpectReportAndResult([&c] { return sf::Q(c.x); }, "", c.result);
   }
 }
 

@@ -4,19 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <functional>
 #include <string>
 
 #include "hypergeometric/hypergeometric_internal.h"
 #include "sfcalc.h"
-#include "support/reference_table.h"
+#include "support/test_support.h"
 
 namespace {
 
 using sf::bits::ToBits;
-using sf::test::ReferenceCase;
+using sf::test::ExpectReportAndResult;
+using Split = sf::test::SplitByReport;
 
 const char* const kPloss = "hyp2f1 partial loss of precision error";
 const char* const kOverflow = "hyp2f1 overflow error";
@@ -46,47 +44,9 @@ bool Rebuilt(const std::vector<double>& v) {
 
 // The worst errors of the cases of a table that pass the filter, split by whether the call
 // made the precision-loss report.
-struct Split {
-  int cases = 0;
-  int reported = 0;
-  long double worst_unreported = 0;      // ulp of the true value (or of the scale)
-  long double worst_unreported_rel = 0;  // relative error
-  long double best_reported_rel = INFINITY;
-  std::string worst;
-};
-
-Split MeasureSplit(const std::string& name, const std::function<bool(const std::vector<double>&)>& filter = nullptr,
+Split MeasureSplit(const std::string& name, const sf::test::CaseFilter& filter = nullptr,
                    const sf::test::Scale& scale = nullptr, const std::string& label = "") {
-  Split s;
-  for (const ReferenceCase& c : sf::test::LoadTable(name)) {
-    if (filter && !filter(c.args)) continue;
-    sf::math_error_text[0] = '\0';
-    const double got = Hyp2F1Of(c.args);
-    const bool reported = std::strcmp(sf::math_error_text, kPloss) == 0;
-    const long double rel = std::fabs((got - c.expected) / c.expected);
-    const long double ulp = scale ? std::fabs(got - c.expected) / sf::test::UlpOf(scale(c.args))
-                                  : sf::test::UlpError(got, c.expected);
-    ++s.cases;
-    if (reported) {
-      ++s.reported;
-      if (!(rel >= s.best_reported_rel)) s.best_reported_rel = rel;
-    } else {
-      if (!(ulp <= s.worst_unreported)) {
-        s.worst_unreported = ulp;
-        char text[240];
-        std::snprintf(text, sizeof text, "(%a, %a, %a, %a): expected %.17Lg, got %.17g", c.args[0], c.args[1],
-                      c.args[2], c.args[3], c.expected, got);
-        s.worst = text;
-      }
-      if (!(rel <= s.worst_unreported_rel)) s.worst_unreported_rel = rel;
-    }
-  }
-  std::printf("[ measured ] %s%s: %d cases, %d reported; unreported max %.3g %s (relative %.3g); "
-              "reported min relative %.3g\n",
-              name.c_str(), label.c_str(), s.cases, s.reported, static_cast<double>(s.worst_unreported),
-              scale ? "ulp of scale" : "ulp", static_cast<double>(s.worst_unreported_rel),
-              static_cast<double>(s.best_reported_rel));
-  return s;
+  return sf::test::MeasureSplitByReport(name, Hyp2F1Of, kPloss, filter, scale, label);
 }
 
 // ---- Accuracy, positive parameters (a, b in [0, 5], c in [0.5, 10]) ---------------------------
@@ -195,9 +155,7 @@ TEST(Hyp2F1Errors, FailureTable) {
   };
   for (const auto& c : overflows) {
     SCOPED_TRACE(testing::Message() << c.a << ", " << c.b << ", " << c.c << ", " << c.x);
-    sf::math_error_text[0] = '\0';
-    EXPECT_EQ(ToBits(sf::Hyp2F1(c.a, c.b, c.c, c.x)), ToBits(sf::NUM_MAX));
-    EXPECT_STREQ(sf::math_error_text, c.text);
+    ExpectReportAndResult([&c] { return sf::Hyp2F1(c.a, c.b, c.c, c.x); }, c.text, sf::NUM_MAX);
   }
 }
 

@@ -3,18 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "hypergeometric/hypergeometric_internal.h"
 #include "sfcalc.h"
-#include "support/reference_table.h"
+#include "support/test_support.h"
 
 namespace {
 
-using sf::bits::ToBits;
-using sf::test::ReferenceCase;
+using sf::test::ExpectReportAndResult;
+using Split = sf::test::SplitByReport;
 
 const char* const kPloss = "hyperg partial loss of precision error";
 
@@ -33,45 +31,8 @@ double TermMagnitudeSum(const std::vector<double>& v) {
 }
 
 // The worst errors of a table, split by whether the call made the precision-loss report.
-struct Split {
-  int cases = 0;
-  int reported = 0;
-  long double worst_unreported = 0;      // ulp of the true value (or of the scale)
-  long double worst_unreported_rel = 0;  // relative error
-  long double best_reported_rel = INFINITY;
-  std::string worst;
-};
-
 Split MeasureSplit(const std::string& name, const sf::test::Scale& scale = nullptr) {
-  Split s;
-  for (const ReferenceCase& c : sf::test::LoadTable(name)) {
-    sf::math_error_text[0] = '\0';
-    const double got = HyperGeoOf(c.args);
-    const bool reported = std::strcmp(sf::math_error_text, kPloss) == 0;
-    const long double rel = std::fabs((got - c.expected) / c.expected);
-    const long double ulp = scale ? std::fabs(got - c.expected) / sf::test::UlpOf(scale(c.args))
-                                  : sf::test::UlpError(got, c.expected);
-    ++s.cases;
-    if (reported) {
-      ++s.reported;
-      if (rel < s.best_reported_rel) s.best_reported_rel = rel;
-    } else {
-      if (!(ulp <= s.worst_unreported)) {
-        s.worst_unreported = ulp;
-        char text[200];
-        std::snprintf(text, sizeof text, "(%a, %a, %a): expected %.17Lg, got %.17g", c.args[0], c.args[1],
-                      c.args[2], c.expected, got);
-        s.worst = text;
-      }
-      if (rel > s.worst_unreported_rel) s.worst_unreported_rel = rel;
-    }
-  }
-  std::printf("[ measured ] %s: %d cases, %d reported; unreported max %.3g %s (relative %.3g); "
-              "reported min relative %.3g\n",
-              name.c_str(), s.cases, s.reported, static_cast<double>(s.worst_unreported),
-              scale ? "ulp of scale" : "ulp", static_cast<double>(s.worst_unreported_rel),
-              static_cast<double>(s.best_reported_rel));
-  return s;
+  return sf::test::MeasureSplitByReport(name, HyperGeoOf, kPloss, nullptr, scale);
 }
 
 // ---- Accuracy -------------------------------------------------------------------------------
@@ -150,9 +111,7 @@ TEST(HyperGeoErrors, FailureTable) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.a << ", " << c.b << ", " << c.x);
-    sf::math_error_text[0] = '\0';
-    EXPECT_EQ(ToBits(sf::HyperGeo(c.a, c.b, c.x)), ToBits(c.value));
-    EXPECT_STREQ(sf::math_error_text, c.text);
+    ExpectReportAndResult([&c] { return sf::HyperGeo(c.a, c.b, c.x); }, c.text, c.value);
   }
 }
 

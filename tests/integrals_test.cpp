@@ -4,23 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "eval/registry.h"
 #include "sfcalc.h"
-#include "support/reference_table.h"
+#include "support/test_support.h"
 
 namespace {
 
-using sf::bits::ToBits;
 using sf::test::ExpectTableWithin;
+using sf::test::kInf;
+using sf::test::kNaN;
 using Args = std::vector<double>;
-
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
-
-#define EXPECT_SAME(expected, actual) EXPECT_EQ(ToBits(expected), ToBits(actual)) << (expected) << " vs " << (actual)
 
 double SiOf(const Args& a) { return sf::Si(a[0]); }
 double CiOf(const Args& a) { return sf::Ci(a[0]); }

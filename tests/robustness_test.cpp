@@ -4,16 +4,16 @@
 // to int included).
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <vector>
 
 #include "eval/registry.h"
 #include "sfcalc.h"
+#include "support/test_support.h"
 
 namespace {
 
-const double kInf = std::numeric_limits<double>::infinity();
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
+using sf::test::kInf;
+using sf::test::kNaN;
 
 const std::vector<double> kValues = {
     0.0,   -0.0,  kNaN,   kInf,   -kInf,   sf::NUM_MAX, -sf::NUM_MAX, 4.9e-324, -1e-300,
