@@ -1,5 +1,10 @@
 // Pow(x, y): a double raised to a double power, in base 2 with a table of sixteenths.
+#include <array>
+#include <bit>
+#include <cstdint>
+
 #include "elementary/elementary.h"
+#include "foundations/bits.h"
 #include "foundations/constants.h"
 #include "foundations/fp.h"
 #include "foundations/math_error.h"
@@ -82,10 +87,188 @@ constexpr double MAX_SIXTEENTHS = 16383;   // 2^(16383/16) is just below 2^1024
 constexpr double MIN_SIXTEENTHS = -17184;  // 2^(-17184/16) = 2^-1074, the least subnormal
 constexpr double HUGE_POWER = 0x1p64;  // an even integer, and far out of range for any x != 1
 
+// |y| below which E y1 and t1h + E y1 are exact in Pow: |16 E| < 2^15 and |16 y1| < 2^38 make
+// E y1 a multiple of 1/256 below 2^44.1, and |t1h| < 0.07 |y| + 70 keeps the sum below 2^45.
+constexpr double EXACT_SPLIT_LIMIT = 0x1p34;
+constexpr double SIXTEENTHS[] = {0.0, 0.0625, 0.125};  // k/16, k = 0, 1, 2
+
+// The even index i with f close to T[i] for 0.5 <= f < 1, by a search of three comparisons:
+// i is 0 for f >= T[1], 2 for T[3] < f < T[1], and j + 1 for T[j + 2] < f <= T[j]
+// (j = 3, 5, ..., 15, with T[17] read as 0).
+constexpr int SearchIndex(double f) {
+  int j = 1;
+  if (f <= T[9]) j = 9;
+  if (f <= T[j + 4]) j += 4;
+  if (f <= T[j + 2]) j += 2;
+  if (f >= T[1]) j = -1;
+  return j + 1;
+}
+
+// The same index without the chain of comparisons, which mispredict on random f: the top four
+// fraction bits of f pick one of 16 buckets of width 1/32, each holding at most one of the odd
+// boundaries T[j] (they are 0.04 to 0.08 apart). f takes the bucket's index, or the index + 2
+// when its bits are at most the bucket's limit.
+struct IndexBucket {
+  std::uint64_t limit;  // bits of the largest f of the bucket below its boundary; 0 for none
+  int index;            // the index of the top of the bucket
+};
+
+constexpr int BucketOf(std::uint64_t f_bits) { return static_cast<int>((f_bits >> 48) & 0xF); }
+
+constexpr std::array<IndexBucket, 16> MakeIndexBuckets() {
+  std::array<IndexBucket, 16> buckets{};
+  for (int m = 0; m < 16; ++m) {
+    const std::uint64_t top = std::bit_cast<std::uint64_t>(0.5 + (m + 1) / 32.0) - 1;
+    buckets[m] = {0, SearchIndex(std::bit_cast<double>(top))};
+  }
+  for (int j = 1; j < 16; j += 2) {
+    const std::uint64_t boundary = std::bit_cast<std::uint64_t>(T[j]);
+    // f = T[1] itself takes index 0; f = T[j] for j >= 3 takes j + 1.
+    buckets[BucketOf(boundary)].limit = (j == 1) ? boundary - 1 : boundary;
+  }
+  return buckets;
+}
+
+constexpr bool OneBoundaryPerBucket() {
+  for (int j = 1; j < 16; j += 2)
+    for (int k = j + 2; k < 16; k += 2)
+      if (BucketOf(std::bit_cast<std::uint64_t>(T[j])) == BucketOf(std::bit_cast<std::uint64_t>(T[k])))
+        return false;
+  return true;
+}
+static_assert(OneBoundaryPerBucket());
+
+constexpr std::array<IndexBucket, 16> INDEX_BUCKETS = MakeIndexBuckets();
+
+inline int TableIndex(double f) {
+  const std::uint64_t f_bits = bits::ToBits(f);
+  const IndexBucket& bucket = INDEX_BUCKETS[BucketOf(f_bits)];
+  return bucket.index + 2 * (f_bits <= bucket.limit);
+}
+
+// FloorToSixteenth of |t| < 2^47. t + 1.5 2^48 lies in [2^48, 2^49), where doubles are 1/16
+// apart: adding it rounds t to a multiple of 1/16, removing it again is exact, and r - 1/16
+// (exact) is the floor when that multiple r is above t. A zero comes out +0, as from the Ldexp
+// form. The adjustment goes through the bits: the compiler turns a select into a branch, which
+// mispredicts on these values.
+[[gnu::always_inline]] inline double SmallSixteenths(double t) {
+  constexpr double SHIFT = 0x1.8p48;
+  const double r = (t + SHIFT) - SHIFT;
+  const std::uint64_t above = -static_cast<std::uint64_t>(r > t);
+  return r - bits::FromBits(bits::ToBits(0.0625) & above);
+}
+
+// FloorToSixteenth, inlined into Pow.
+[[gnu::always_inline]] inline double Sixteenths(double t) {
+  if (Abs(t) < 0x1p47) return SmallSixteenths(t);
+  return Ldexp(Floor(Ldexp(t, 4)), -4);
+}
+
+// x^y for 0 < x < NUM_MAX and finite y, the special cases settled; the result negated when
+// negative_result is set.
+inline double PowOfPositive(double x, double y, bool negative_result) {
+  double r;
+  const double d = x - 1;
+  if ((Abs(d) <= NEAR_ONE && Abs(y) <= 1) || (Abs(d * y) <= NEAR_ONE && Abs(y) >= 1)) {
+    // (1 + d)^y through the d^6 term of the binomial series, inside out.
+    const double u = d * y;
+    double t = (y - 5) * d * ONE_OVER_720;
+    t = (t + ONE_OVER_120) * d * (y - 4);
+    t = (t + ONE_OVER_24) * d * (y - 3);
+    t = (t + ONE_OVER_6) * d * (y - 2);
+    t = (t + 0.5) * d * (y - 1);
+    r = t * u + u + 1;
+  } else {
+    // |y| >= 2^64 and x != 1 put |y log2 x| above 2900 (|log2 x| >= 2^-52.5): the result is out
+    // of range. Decided here because the products below would overflow for |y| near NUM_MAX,
+    // and an infinite product turns the sixteenths into nonsense (0.3^1e308 came out infinite).
+    if (Abs(y) >= HUGE_POWER) return ((x > 1) == (y > 0)) ? INF_VALUE : 0.0;
+
+    int e = 0;
+    const double f = Frexp(x, &e);  // x = f 2^e, 0.5 <= f < 1
+
+    // The even index i with f close to T[i].
+    const int i = TableIndex(f);
+
+    // f = 2^(-i/16) (1 + v), the difference taken against the table value in two parts.
+    const double v = ((f - T[i]) - U[i / 2]) / T[i];
+
+    // log(1 + v) = v + w.
+    const double s = v * v;
+    double w = v * (s * PolyEval(v, POW_P, 3) / PolyEval1(v, POW_Q, 4));
+    w = w - s * 0.5;
+
+    // log2 x = E + z, E = e - i/16 exact, z = (v + w) log2(e) with the small parts first.
+    w = w + LOG2E_MINUS_1 * w;
+    double z = LOG2E_MINUS_1 * v + w;
+    z = z + v;
+    const double E = -i * 0.0625 + e;
+
+    // y log2 x = N/16 + h, with N an integer count of sixteenths and 0 <= h < 1/16; the
+    // products that carry E keep their sixteenths exact.
+    double t1l;
+    double t2h;
+    double t2l;
+    if (Abs(y) < EXACT_SPLIT_LIMIT) {
+      // Here |y|, |t1| < 0.07 |y| + 70 and |E y1| stay below 2^47. E y1 (a multiple of 1/256
+      // below 2^44.1) and t2 = t1h + E y1 are exact, so t2 splits as t1h plus the split of E y1,
+      // which need not wait for t1.
+      const double y1 = SmallSixteenths(y);
+      const double y2 = y - y1;
+      const double t1 = z * y + E * y2;
+      const double t1h = SmallSixteenths(t1);
+      t1l = t1 - t1h;
+      const double ey1 = E * y1;
+      const double ey1h = SmallSixteenths(ey1);
+      t2h = t1h + ey1h;
+      t2l = ey1 - ey1h;
+    } else {
+      const double y1 = Sixteenths(y);
+      const double y2 = y - y1;
+      const double t1 = z * y + E * y2;
+      const double t1h = Sixteenths(t1);
+      t1l = t1 - t1h;
+      const double t2 = t1h + E * y1;
+      t2h = Sixteenths(t2);
+      t2l = t2 - t2h;
+    }
+    // t1l and t2l lie in [0, 1/16] (1/16 reached by rounding), so t3 lies in [0, 1/8]: its
+    // floor and ceiling in sixteenths come from two comparisons each.
+    const double t3 = t1l + t2l;
+    const int t3_floor = (t3 >= 0.0625) + (t3 >= 0.125);
+    const int t3_ceil = (t3 > 0) + (t3 > 0.0625);
+    const double N = (t2h + SIXTEENTHS[t3_floor]) * 16;
+
+    if (N > MAX_SIXTEENTHS) return negative_result ? -INF_VALUE : INF_VALUE;
+    if (N < MIN_SIXTEENTHS) return negative_result ? NEG_ZERO : 0.0;
+
+    // 2^(n/16 + h) with -1/16 < h <= 0: a t3 above its floor t3h counts one sixteenth more,
+    // and h = (t3 - t3h) - 1/16 is t3 minus its ceiling (t3 - t3h is exact).
+    const int n = static_cast<int>(N) + (t3_ceil - t3_floor);
+    const double h = t3 - SIXTEENTHS[t3_ceil];
+    const double q = h * PolyEval(h, POW_R, 6);  // 2^h - 1
+
+    // 2^(n/16) = 2^m T[k], n = 16m - k, 0 <= k <= 16.
+    const int m = n / 16 + (n >= 0 ? 1 : 0);
+    const int k = 16 * m - n;
+    const double scaled = T[k] * q + T[k];  // in [0.47, 1]: exponent field 1021 to 1023
+    // For -1020 <= m <= 1023 the result is normal, and Ldexp's exact scaling is a product by 2^m,
+    // which need not wait for the exponent field of the value.
+    if (m >= -1020 && m <= 1023) {
+      r = scaled * bits::FromBits(static_cast<std::uint64_t>(m + 1023) << 52);
+    } else {
+      r = Ldexp(scaled, m);
+    }
+  }
+
+  if (negative_result) r = (r == 0) ? NEG_ZERO : -r;
+  return r;
+}
+
 }  // namespace
 
 // The largest multiple of 1/16 not above t.
-double FloorToSixteenth(double t) { return Ldexp(Floor(Ldexp(t, 4)), -4); }
+double FloorToSixteenth(double t) { return Sixteenths(t); }
 
 // x^y. Reports "Pow" DOMAIN (and gives NAN_VALUE) for x < 0 with y not an integer and for x = +-1
 // with y infinite; overflow and underflow on its own paths give +-infinity and +-0 silently.
@@ -96,6 +279,20 @@ double FloorToSixteenth(double t) { return Ldexp(Floor(Ldexp(t, 4)), -4); }
 // for x = -0.967, y = 5000. Integer powers of integers go to Powi (15 ulp, 104 ulp below
 // 1/NUM_MAX).
 double Pow(double x, double y) {
+  // The common case in one test: 0 < x < NUM_MAX with x != 1, and 0 < |y| < NUM_MAX with
+  // y != 1, unless both are integers with |y| < 32768. None of the special cases below holds
+  // then, the base is positive, and the main path or the series decides.
+  {
+    const std::uint64_t x_bits = bits::ToBits(x);
+    const std::uint64_t y_magnitude = bits::ToBits(y) & ~bits::SIGN_MASK;
+    constexpr std::uint64_t NUM_MAX_BITS = bits::ToBits(NUM_MAX);
+    // For |y| < 2^52, adding and removing 2^52 rounds |y| to an integer: y is one when that
+    // changes nothing.
+    const double ay = bits::FromBits(y_magnitude);
+    if (x_bits - 1 < NUM_MAX_BITS - 1 && y_magnitude - 1 < NUM_MAX_BITS - 1 && x != 1 && y != 1 &&
+        !(ay < POWI_LIMIT && (ay + 0x1p52) - 0x1p52 == ay && Floor(x) == x))
+      return PowOfPositive(x, y, false);
+  }
   if (y == 0) return 1.0;
   if (IsNan(x)) return x;
   if (IsNan(y)) return y;
@@ -146,82 +343,7 @@ double Pow(double x, double y) {
   if (y_integer && Floor(x) == x && Abs(y) < POWI_LIMIT) return Powi(x, static_cast<int>(y));
   if (negative_base) x = Abs(x);
 
-  double r;
-  const double d = x - 1;
-  if ((Abs(d) <= NEAR_ONE && Abs(y) <= 1) || (Abs(d * y) <= NEAR_ONE && Abs(y) >= 1)) {
-    // (1 + d)^y through the d^6 term of the binomial series, inside out.
-    const double u = d * y;
-    double t = (y - 5) * d * ONE_OVER_720;
-    t = (t + ONE_OVER_120) * d * (y - 4);
-    t = (t + ONE_OVER_24) * d * (y - 3);
-    t = (t + ONE_OVER_6) * d * (y - 2);
-    t = (t + 0.5) * d * (y - 1);
-    r = t * u + u + 1;
-  } else {
-    // |y| >= 2^64 and x != 1 put |y log2 x| above 2900 (|log2 x| >= 2^-52.5): the result is out
-    // of range. Decided here because the products below would overflow for |y| near NUM_MAX,
-    // and an infinite product turns the sixteenths into nonsense (0.3^1e308 came out infinite).
-    if (Abs(y) >= HUGE_POWER) return ((x > 1) == (y > 0)) ? INF_VALUE : 0.0;
-
-    int e = 0;
-    const double f = Frexp(x, &e);  // x = f 2^e, 0.5 <= f < 1
-
-    // The even index i with f close to T[i], by three comparisons.
-    int j = 1;
-    if (f <= T[9]) j = 9;
-    if (f <= T[j + 4]) j += 4;
-    if (f <= T[j + 2]) j += 2;
-    if (f >= T[1]) j = -1;
-    const int i = j + 1;
-
-    // f = 2^(-i/16) (1 + v), the difference taken against the table value in two parts.
-    const double v = ((f - T[i]) - U[i / 2]) / T[i];
-
-    // log(1 + v) = v + w.
-    const double s = v * v;
-    double w = v * (s * PolyEval(v, POW_P, 3) / PolyEval1(v, POW_Q, 4));
-    w = w - Ldexp(s, -1);
-
-    // log2 x = E + z, E = e - i/16 exact, z = (v + w) log2(e) with the small parts first.
-    w = w + LOG2E_MINUS_1 * w;
-    double z = LOG2E_MINUS_1 * v + w;
-    z = z + v;
-    const double E = Ldexp(-i, -4) + e;
-
-    // y log2 x = N/16 + h, with N an integer count of sixteenths and 0 <= h < 1/16; the
-    // products that carry E keep their sixteenths exact.
-    const double y1 = FloorToSixteenth(y);
-    const double y2 = y - y1;
-    const double t1 = z * y + E * y2;
-    const double t1h = FloorToSixteenth(t1);
-    const double t1l = t1 - t1h;
-    const double t2 = t1h + E * y1;
-    const double t2h = FloorToSixteenth(t2);
-    const double t2l = t2 - t2h;
-    const double t3 = t1l + t2l;
-    const double t3h = FloorToSixteenth(t3);
-    const double N = Ldexp(t2h + t3h, 4);
-
-    if (N > MAX_SIXTEENTHS) return (negative_base && y_odd) ? -INF_VALUE : INF_VALUE;
-    if (N < MIN_SIXTEENTHS) return (negative_base && y_odd) ? NEG_ZERO : 0.0;
-
-    // 2^(n/16 + h) with -1/16 < h <= 0.
-    int n = static_cast<int>(N);
-    double h = t3 - t3h;
-    if (h > 0) {
-      n += 1;
-      h = h - 0.0625;
-    }
-    const double q = h * PolyEval(h, POW_R, 6);  // 2^h - 1
-
-    // 2^(n/16) = 2^m T[k], n = 16m - k, 0 <= k <= 16.
-    const int m = n / 16 + (n >= 0 ? 1 : 0);
-    const int k = 16 * m - n;
-    r = Ldexp(T[k] * q + T[k], m);
-  }
-
-  if (negative_base && y_odd) r = (r == 0) ? NEG_ZERO : -r;
-  return r;
+  return PowOfPositive(x, y, negative_base && y_odd);
 }
 
 }  // namespace sf

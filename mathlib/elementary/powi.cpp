@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "elementary/elementary.h"
+#include "foundations/bits.h"
 #include "foundations/constants.h"
 #include "foundations/fp.h"
 #include "foundations/math_error.h"
@@ -14,6 +15,14 @@ namespace {
 // error of the logarithm estimate per unit of |n|.
 constexpr double ESTIMATE_SLACK = 0.0014;
 
+// w when the lowest bit of k is set, else 1 (whose product is exact), chosen through the bits:
+// a branch on the bits of a random k mispredicts.
+inline double BitFactor(double w, unsigned k) {
+  const std::uint64_t one = bits::ToBits(1.0);
+  const std::uint64_t take = -static_cast<std::uint64_t>(k & 1);
+  return bits::FromBits(one ^ ((bits::ToBits(w) ^ one) & take));
+}
+
 // x^k, k >= 1, by squaring: one rounding per product.
 double SquarePower(double x, unsigned k) {
   double result = (k & 1) ? x : 1.0;
@@ -21,10 +30,28 @@ double SquarePower(double x, unsigned k) {
   k >>= 1;
   while (k != 0) {
     w = w * w;
-    if (k & 1) result = result * w;
+    result = result * BitFactor(w, k);
     k >>= 1;
   }
   return result;
+}
+
+// The same for 32 <= k < 1024 with nine squarings whatever k, so that the loop does not
+// mispredict its end: the squarings past the top bit of k are multiplied in as 1.
+double SquarePowerBelow1024(double x, unsigned k) {
+  double result = (k & 1) ? x : 1.0;
+  double w = x;
+#pragma GCC unroll 9
+  for (int bit = 1; bit < 10; ++bit) {
+    w = w * w;
+    result = result * BitFactor(w, k >> bit);
+  }
+  return result;
+}
+
+// x^k by the form that suits k.
+inline double Squarings(double x, unsigned k) {
+  return (k >= 32 && k < 1024) ? SquarePowerBelow1024(x, k) : SquarePower(x, k);
 }
 
 }  // namespace
@@ -55,20 +82,25 @@ double Powi(double x, int n) {
 
   // Estimate L of log(x^n) from x = f 2^p: (p - 1) n ln2 when that is small and not zero, else a
   // first-order fit of log2(f) around 1/sqrt(2). 64-bit product: p n may leave the int range.
+  // Both forms lie within (|p| + 1) |n| ln2 of zero (2.914213562373095 u - 0.5 is in [-1, 0]):
+  // for (|p| + 1) |n| <= 1000 that is inside (-694, 694), where none of the tests below (nor the
+  // check of the slack) takes effect, and L = 0 stands for the estimate.
   int p = 0;
   const double f = Frexp(x, &p);
-  const std::int64_t t = std::int64_t{p - 1} * k;
-  double L;
-  if (t == 0 || t > 64 || t < -64) {
-    const double u = (f - 0.7071067811865476) / (f + 0.7071067811865476);
-    L = (2.914213562373095 * u - 0.5 + p) * n * LN_2;
-    // The fit of log2(f) puts L off by up to ESTIMATE_SLACK |n|: next to a limit that misjudges
-    // results in range (3^646 = 1.66e308 taken for an overflow, 3^-678 for an underflow), so
-    // there the true logarithm decides.
-    const double slack = ESTIMATE_SLACK * k;
-    if (IsFinite(x) && (Abs(L - LOG_MAX) < slack || Abs(L - LOG_MIN) < slack)) L = Log(x) * n;
-  } else {
-    L = t * LN_2;  // |log x^n| < 90 here: far from the limits
+  double L = 0;
+  if (k > 1000 || (static_cast<unsigned>(p < 0 ? -p : p) + 1) * k > 1000) {
+    const std::int64_t t = std::int64_t{p - 1} * k;
+    if (t == 0 || t > 64 || t < -64) {
+      const double u = (f - 0.7071067811865476) / (f + 0.7071067811865476);
+      L = (2.914213562373095 * u - 0.5 + p) * n * LN_2;
+      // The fit of log2(f) puts L off by up to ESTIMATE_SLACK |n|: next to a limit that
+      // misjudges results in range (3^646 = 1.66e308 taken for an overflow, 3^-678 for an
+      // underflow), so there the true logarithm decides.
+      const double slack = ESTIMATE_SLACK * k;
+      if (IsFinite(x) && (Abs(L - LOG_MAX) < slack || Abs(L - LOG_MIN) < slack)) L = Log(x) * n;
+    } else {
+      L = t * LN_2;  // |log x^n| < 90 here: far from the limits
+    }
   }
 
   double result;
@@ -78,15 +110,15 @@ double Powi(double x, int n) {
   } else if (L < LOG_MIN) {
     result = 0.0;
   } else if (n > 0) {
-    result = SquarePower(x, k);
+    result = Squarings(x, k);
   } else if (L < 2 - LOG_MAX) {
     // A tiny result: invert first, so that the squarings of a large x do not overflow.
-    result = SquarePower(1 / x, k);
+    result = Squarings(1 / x, k);
   } else {
-    result = SquarePower(x, k);
+    result = Squarings(x, k);
     // The estimate may miss a result below 1/NUM_MAX, whose reciprocal x^k overflows: 1/inf
     // would give 0 for a representable value, so the inverted base is squared instead.
-    result = (result == INF_VALUE) ? SquarePower(1 / x, k) : 1 / result;
+    result = (result == INF_VALUE) ? Squarings(1 / x, k) : 1 / result;
   }
 
   if (negative_base) result = (result == 0) ? NEG_ZERO : -result;
