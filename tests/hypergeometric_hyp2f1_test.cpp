@@ -255,6 +255,24 @@ TEST(Hyp2F1Values, EulerForm) {
   }
 }
 
+// c - b a non-positive integer with d < 0 above x = 0.9: the transformation to 1 - x would divide
+// by Gamma at its pole (NaN); Euler's form gives the value. Values from mpmath.
+TEST(Hyp2F1Values, EulerFormNearOneWithNegativeD) {
+  const struct {
+    double a, b, c, x, truth;
+  } cases[] = {
+      {1, 3, 2, 0.95, 210},
+      {3, 1, 2, 0.95, 210},
+      {1, 3.04, 2.04, 0.9104, 66.7493559923969},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    sf::math_error_text[0] = '\0';
+    EXPECT_NEAR(sf::Hyp2F1(c.a, c.b, c.c, c.x) / c.truth, 1, 1e-13);
+    EXPECT_STREQ(sf::math_error_text, "");
+  }
+}
+
 // d < 0 with a poor estimate from Hyp2F1Transform: rebuilt from c + n, c + n + 1 with
 // n = 2 - round(d), with no report at this level. Here d = -11, so n = 13.
 TEST(Hyp2F1Values, RecurrenceInCRebuildsPoorValues) {

@@ -104,6 +104,10 @@ double Hyp2F1(double a, double b, double c, double x) {
   }
 
   if (d < 0) {
+    // c - a or c - b a non-positive integer above x = 0.9: the transformation to 1 - x divides
+    // by Gamma at its pole (Hyp2F1(1, 3, 2, 0.95) came out NaN for 210), while Euler's form is
+    // a polynomial times (1-x)^d.
+    if ((nca || ncb) && x > 0.9) return Euler(a, b, c, x);
     double err = 0;
     const double y = Hyp2F1Transform(a, b, c, x, &err);
     // Past MAX_REBUILD_STEPS the rebuild would take too long (and its count would not fit an
