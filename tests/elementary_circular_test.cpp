@@ -152,6 +152,9 @@ TEST(CircularEdges, ZerosAndExactValues) {
   EXPECT_SAME(0.0, sf::Tan(0.0));
   EXPECT_SAME(1.0, sf::Cos(0.0));
   EXPECT_SAME(1.0, sf::Cos(-0.0));
+  // -0 keeps the count -0, so the reduction -0 - (-0) R1 ... gives +0.
+  EXPECT_SAME(0.0, sf::TangentCore(-0.0));
+  EXPECT_SAME(0.0, sf::TanDG(-0.0));
   EXPECT_SAME(-1.0, sf::Cos(sf::PI));
   // The double PI is below pi, PI_2 below pi/2: small positive values, off by the reduction's
   // 4.2e-32 per octant (a few ulp of these tiny results).

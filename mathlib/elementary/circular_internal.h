@@ -25,10 +25,11 @@ inline int OctantCount(double a, double step, int shift, double* y) {
   const double count = Floor(a / step);
   // count is an integer below 2^42 (a is at most 1e14 degrees or 2^30 radians), so
   // count - 2^shift floor(count / 2^shift) is exactly its low bits; adding the parity bit
-  // rounds an odd count up without a branch.
+  // rounds an odd count up. An even count is kept as it is, so that the count -0 of a = -0
+  // stays -0 and the reduction gives +0, as a - y step does.
   const long long whole = static_cast<long long>(count);
   const int odd = static_cast<int>(whole & 1);
-  *y = count + odd;
+  *y = odd ? count + 1 : count;
   return static_cast<int>(whole & ((1 << shift) - 1)) + odd;
 }
 
