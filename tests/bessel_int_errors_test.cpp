@@ -268,6 +268,19 @@ TEST(BesselIntEdges, SmallAndOddArguments) {
   EXPECT_TRUE(std::isnan(sf::Yn(5, kInf)));
 }
 
+// Large orders below the turning point: zero at once where the bound exp(-n (alpha - tanh alpha))
+// on J_n(n sech alpha) is below 2^-1076, computed where it is not. Values from mpmath.
+TEST(BesselIntEdges, JnOfLargeOrderBelowItsTurningPoint) {
+  EXPECT_SAME(0.0, sf::Jn(2000000000, 1e9));  // without the bound: 2^31 recurrence steps
+  EXPECT_SAME(0.0, sf::Jn(100000, 50000));
+  EXPECT_SAME(0.0, sf::Jn(2000, 1050));  // exponent 818, true value 5.0e-358
+  // Exponent 740: computed, the least subnormal (true value 6.0e-324).
+  EXPECT_SAME(4.9406564584124654e-324, sf::Jn(2000, 1100));
+  EXPECT_NEAR(sf::Jn(2000, 1150) / 5.100234208208373e-292, 1, 1e-10);
+  EXPECT_NEAR(sf::Jn(5000, 4000) / 3.942314042071116e-205, 1, 1e-10);
+  EXPECT_NEAR(sf::Jn(1100, 1000) / 2.4261441835893136e-15, 1, 1e-10);
+}
+
 // J_n(x) just above and inside the subnormal range: the downward recurrence is rescaled on its
 // way and the result scaled back at the end.
 TEST(BesselIntEdges, JnNearUnderflow) {

@@ -1,5 +1,6 @@
 // Jn(n, x): the Bessel function of the first kind of integer order.
 #include "bessel/bessel.h"
+#include "elementary/elementary.h"
 #include "foundations/constants.h"
 #include "foundations/fp.h"
 
@@ -70,9 +71,16 @@ double Jn(int order, double x) {
     return sign * b;
   }
 
-  // |J_n(x)| <= (x/2)^n / n! <= (e x / (2n))^n < 2^-n <= 2^-1075 when 3x <= n: the result rounds
-  // to zero, and the recurrence below would only spend n steps finding that out.
-  if (n >= 1075 && 3 * x <= static_cast<double>(n)) return 0.0;
+  // For x = n sech(alpha) < n, |J_n(x)| <= exp(-n (alpha - tanh alpha)), with tanh alpha =
+  // sqrt(1 - (x/n)^2) = t and alpha = log((1 + t) n / x). Above an exponent of 746 the result is
+  // below 2^-1076 and rounds to zero, and the recurrence below would only spend n steps (seconds
+  // at orders near 2^31) finding that out. The exponent is computed to far better than the
+  // margin 746 - 745.13; the bound holds for every order, the test is made from 1075 on.
+  if (n >= 1075) {
+    const double q = x / static_cast<double>(n);
+    const double t = Sqrt((1 - q) * (1 + q));
+    if (static_cast<double>(n) * (Log((1 + t) / q) - t) > 746) return 0.0;
+  }
 
   // J_n / J_(n-1) = x / (2n - x^2 / (2(n+1) - x^2 / (2(n+2) - ...))), taken from its tail.
   double p = static_cast<double>(2 * (n + FRACTION_TERMS));
