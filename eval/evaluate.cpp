@@ -38,11 +38,9 @@ char Current() { return token_text[0]; }
 bool CurrentIs(char c) { return token_text[0] == c; }
 bool CurrentIsOneOf(const char* set) { return token_text[0] != '\0' && std::strchr(set, token_text[0]); }
 
-int ParseSum(double* v);
-int ParseAssignment(double* v);
+int ParsePrimary(double* v);  // the levels recur through it: '(' and call arguments
 
 // signed -> ['+' | '-'] primary ; the one place a sign is accepted: the exponent of ^.
-int ParsePrimary(double* v);
 int ParseSignedOperand(double* v) {
   const char sign = CurrentIsOneOf("+-") ? Current() : '\0';
   if (sign != '\0') NextToken();

@@ -1,8 +1,8 @@
 // Log(x): the natural logarithm.
 #include "elementary/elementary.h"
+#include "elementary/log_internal.h"
 #include "foundations/constants.h"
 #include "foundations/fp.h"
-#include "foundations/math_error.h"
 #include "foundations/series.h"
 
 namespace sf {
@@ -47,24 +47,14 @@ constexpr double LOG_S[] = {
 constexpr double LN2_HIGH = 0.693359375;
 constexpr double LN2_LOW = 0.00021219444005469057;
 
-constexpr double SQRT_HALF = 0.7071067811865476;  // 1/sqrt(2): mantissas below it are doubled
-
 }  // namespace
 
 // Natural logarithm. Max error measured 0.75 ulp over all positive doubles, subnormals included.
 // Zero reports "log" SING and gives -infinity; a negative argument reports "log" DOMAIN and gives
 // NAN_VALUE.
 double Log(double x) {
-  if (IsNan(x)) return x;
-  if (x == INF_VALUE) return x;
-  if (!(x > 0)) {
-    if (x == 0) {
-      MathError("log", SING);
-      return -INF_VALUE;
-    }
-    MathError("log", DOMAIN);
-    return NAN_VALUE;
-  }
+  double special = 0;
+  if (LogSpecialCase(x, "log", &special)) return special;
 
   int e = 0;
   const double f = Frexp(x, &e);  // x = f 2^e, 0.5 <= f < 1
@@ -73,7 +63,7 @@ double Log(double x) {
     // x = m 2^e with m in [1/sqrt(2), sqrt(2)); z / y = 2(m - 1)/(m + 1), both exact.
     double z;
     double y;
-    if (f < SQRT_HALF) {
+    if (f < LOG_SQRT_HALF) {
       e -= 1;
       z = f - 0.5;
       y = 0.5 * z + 0.5;
@@ -91,13 +81,7 @@ double Log(double x) {
   }
 
   // x in [0.125, 4): log(1 + t) with t = m - 1, m in [1/sqrt(2), sqrt(2)).
-  double t;
-  if (f < SQRT_HALF) {
-    e -= 1;
-    t = Ldexp(f, 1) - 1;
-  } else {
-    t = f - 1;
-  }
+  const double t = LogMantissa(f, &e);
   const double s = t * t;
   double u = t * (s * PolyEval(t, LOG_P, 5) / PolyEval1(t, LOG_Q, 5));
   if (e != 0) u = u - e * LN2_LOW;

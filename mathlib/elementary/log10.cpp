@@ -1,8 +1,8 @@
 // Log10(x): the common (base-10) logarithm.
 #include "elementary/elementary.h"
+#include "elementary/log_internal.h"
 #include "foundations/constants.h"
 #include "foundations/fp.h"
-#include "foundations/math_error.h"
 #include "foundations/series.h"
 
 namespace sf {
@@ -36,36 +36,20 @@ constexpr double L10E_LOW = 0.0007007319032518276;
 constexpr double L102_HIGH = 0.30078125;
 constexpr double L102_LOW = 0.0002487456639811952;
 
-constexpr double SQRT_HALF = 0.7071067811865476;  // 1/sqrt(2): mantissas below it are doubled
-
 }  // namespace
 
 // Base-10 logarithm. Max error measured 1.11 ulp over all positive doubles (0.58 ulp away from
 // x = 1), subnormals included. Zero reports "Log10" SING and gives -infinity; a negative
 // argument reports "Log10" DOMAIN and gives NAN_VALUE.
 double Log10(double x) {
-  if (IsNan(x)) return x;
-  if (x == INF_VALUE) return x;
-  if (!(x > 0)) {
-    if (x == 0) {
-      MathError("Log10", SING);
-      return -INF_VALUE;
-    }
-    MathError("Log10", DOMAIN);
-    return NAN_VALUE;
-  }
+  double special = 0;
+  if (LogSpecialCase(x, "Log10", &special)) return special;
 
   int e = 0;
   const double f = Frexp(x, &e);  // x = f 2^e, 0.5 <= f < 1
 
   // x = (1 + t) 2^e with 1 + t in [1/sqrt(2), sqrt(2)).
-  double t;
-  if (f < SQRT_HALF) {
-    e -= 1;
-    t = Ldexp(f, 1) - 1;
-  } else {
-    t = f - 1;
-  }
+  const double t = LogMantissa(f, &e);
   const double s = t * t;
   double u = t * (s * PolyEval(t, LOG10_P, 6) / PolyEval1(t, LOG10_Q, 6));
   u = u - Ldexp(s, -1);  // log(1 + t) = t + u
