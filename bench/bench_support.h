@@ -52,7 +52,8 @@ double NsPerCall(int count, Call call, int passes = 20) {
   for (int pass = 0; pass < passes; ++pass) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < count; ++i) benchmark::DoNotOptimize(call(i));
-    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double, std::nano> elapsed =
+        std::chrono::steady_clock::now() - start;
     best = std::min(best, elapsed.count() / count);
   }
   return best;
@@ -73,20 +74,25 @@ using Unary = double (*)(double);
 using Binary = double (*)(double, double);
 
 // RunBesidePlatform over xs; a null platform times the library alone.
-inline void RunUnary(benchmark::State& state, Unary library, Unary platform, const std::vector<double>& xs,
-                     bool ours) {
+inline void RunUnary(benchmark::State& state, Unary library, Unary platform,
+                     const std::vector<double>& xs, bool ours) {
   const int count = static_cast<int>(xs.size());
   const auto mine = [&](int i) { return library(xs[i]); };
   if (platform == nullptr) return TimeCalls(state, count, mine);
-  RunBesidePlatform(state, count, mine, [&](int i) { return platform(xs[i]); }, ours);
+  RunBesidePlatform(
+      state, count, mine, [&](int i) { return platform(xs[i]); }, ours);
 }
 
 // RunBesidePlatform over the pairs (firsts[i], seconds[i]).
-inline void RunBinary(benchmark::State& state, Binary library, Binary platform, const std::vector<double>& firsts,
-                      const std::vector<double>& seconds, bool ours) {
+inline void RunBinary(benchmark::State& state, Binary library, Binary platform,
+                      const std::vector<double>& firsts, const std::vector<double>& seconds,
+                      bool ours) {
   RunBesidePlatform(
-      state, static_cast<int>(firsts.size()), [&](int i) { return library(firsts[i], seconds[i]); },
-      [&](int i) { return platform(firsts[i], seconds[i]); }, ours);
+      state,
+      static_cast<int>(firsts.size()),
+      [&](int i) { return library(firsts[i], seconds[i]); },
+      [&](int i) { return platform(firsts[i], seconds[i]); },
+      ours);
 }
 
 // Each iteration runs the library's calls, then the platform's on the same inputs; the library's
@@ -118,10 +124,12 @@ void RunPair(benchmark::State& state, int count, Ours ours, Theirs theirs) {
 }  // namespace sf::bench
 
 // BM_<NAME> times ROUTINE over XS() beside PLATFORM, BM_<NAME>_platform times PLATFORM.
-#define UNARY_PAIR(NAME, ROUTINE, PLATFORM, XS)                                                   \
-  void BM_##NAME(benchmark::State& s) { sf::bench::RunUnary(s, ROUTINE, PLATFORM, XS(), true); } \
-  void BM_##NAME##_platform(benchmark::State& s) {                                               \
-    sf::bench::RunUnary(s, ROUTINE, PLATFORM, XS(), false);                                      \
-  }                                                                                              \
-  BENCHMARK(BM_##NAME);                                                                          \
+#define UNARY_PAIR(NAME, ROUTINE, PLATFORM, XS)             \
+  void BM_##NAME(benchmark::State& s) {                     \
+    sf::bench::RunUnary(s, ROUTINE, PLATFORM, XS(), true);  \
+  }                                                         \
+  void BM_##NAME##_platform(benchmark::State& s) {          \
+    sf::bench::RunUnary(s, ROUTINE, PLATFORM, XS(), false); \
+  }                                                         \
+  BENCHMARK(BM_##NAME);                                     \
   BENCHMARK(BM_##NAME##_platform)

@@ -19,32 +19,47 @@ using OrderFunction = double (*)(int, double);
 
 constexpr int kCount = 4096;
 
-const std::vector<double> kSmall = Uniform(kCount, 0.05, 5, 1);    // the rational forms
-const std::vector<double> kLarge = Uniform(kCount, 5, 1000, 2);    // the asymptotic forms
-const std::vector<double> kOrderX = Uniform(kCount, 0.5, 40, 3);   // for Jn and Yn beside the platform
+const std::vector<double> kSmall = Uniform(kCount, 0.05, 5, 1);  // the rational forms
+const std::vector<double> kLarge = Uniform(kCount, 5, 1000, 2);  // the asymptotic forms
+const std::vector<double> kOrderX =
+    Uniform(kCount, 0.5, 40, 3);  // for Jn and Yn beside the platform
 const std::vector<double> kModified = Uniform(kCount, 0.05, 40, 4);
 
-void Unary1(benchmark::State& state, Unary library, Unary platform, const std::vector<double>* xs, bool ours) {
+void Unary1(benchmark::State& state, Unary library, Unary platform, const std::vector<double>* xs,
+            bool ours) {
   sf::bench::RunUnary(state, library, platform, *xs, ours);
 }
 
 // state.range(0) is the order; a null platform times the library alone.
-void Ordered(benchmark::State& state, OrderFunction library, OrderFunction platform, const std::vector<double>* xs,
-             bool ours) {
+void Ordered(benchmark::State& state, OrderFunction library, OrderFunction platform,
+             const std::vector<double>* xs, bool ours) {
   const int n = static_cast<int>(state.range(0));
   const auto mine = [&](int i) { return library(n, (*xs)[i]); };
   if (platform == nullptr) return sf::bench::TimeCalls(state, kCount, mine);
-  sf::bench::RunBesidePlatform(state, kCount, mine, [&](int i) { return platform(n, (*xs)[i]); }, ours);
+  sf::bench::RunBesidePlatform(
+      state, kCount, mine, [&](int i) { return platform(n, (*xs)[i]); }, ours);
 }
 
-double PlatformJ0(double x) { return ::j0(x); }
-double PlatformJ1(double x) { return ::j1(x); }
-double PlatformY0(double x) { return ::y0(x); }
-double PlatformY1(double x) { return ::y1(x); }
-double PlatformJn(int n, double x) { return ::jn(n, x); }
-double PlatformYn(int n, double x) { return ::yn(n, x); }
+double PlatformJ0(double x) {
+  return ::j0(x);
+}
+double PlatformJ1(double x) {
+  return ::j1(x);
+}
+double PlatformY0(double x) {
+  return ::y0(x);
+}
+double PlatformY1(double x) {
+  return ::y1(x);
+}
+double PlatformJn(int n, double x) {
+  return ::jn(n, x);
+}
+double PlatformYn(int n, double x) {
+  return ::yn(n, x);
+}
 
-#define CAPTURED_PAIR(name, library, platform, inputs)                           \
+#define CAPTURED_PAIR(name, library, platform, inputs)                         \
   BENCHMARK_CAPTURE(Unary1, name##_library, library, platform, &inputs, true); \
   BENCHMARK_CAPTURE(Unary1, name##_platform, library, platform, &inputs, false)
 
@@ -58,21 +73,53 @@ CAPTURED_PAIR(Y1_small, sf::Y1, PlatformY1, kSmall);
 CAPTURED_PAIR(Y1_large, sf::Y1, PlatformY1, kLarge);
 
 // Jn and Yn beside the platform, x uniform on [0.5, 40], at a few orders.
-BENCHMARK_CAPTURE(Ordered, Jn_library, sf::Jn, PlatformJn, &kOrderX, true)->Arg(2)->Arg(5)->Arg(20)->Arg(60);
-BENCHMARK_CAPTURE(Ordered, Jn_platform, sf::Jn, PlatformJn, &kOrderX, false)->Arg(2)->Arg(5)->Arg(20)->Arg(60);
-BENCHMARK_CAPTURE(Ordered, Yn_library, sf::Yn, PlatformYn, &kOrderX, true)->Arg(2)->Arg(5)->Arg(20)->Arg(60);
-BENCHMARK_CAPTURE(Ordered, Yn_platform, sf::Yn, PlatformYn, &kOrderX, false)->Arg(2)->Arg(5)->Arg(20)->Arg(60);
+BENCHMARK_CAPTURE(Ordered, Jn_library, sf::Jn, PlatformJn, &kOrderX, true)
+    ->Arg(2)
+    ->Arg(5)
+    ->Arg(20)
+    ->Arg(60);
+BENCHMARK_CAPTURE(Ordered, Jn_platform, sf::Jn, PlatformJn, &kOrderX, false)
+    ->Arg(2)
+    ->Arg(5)
+    ->Arg(20)
+    ->Arg(60);
+BENCHMARK_CAPTURE(Ordered, Yn_library, sf::Yn, PlatformYn, &kOrderX, true)
+    ->Arg(2)
+    ->Arg(5)
+    ->Arg(20)
+    ->Arg(60);
+BENCHMARK_CAPTURE(Ordered, Yn_platform, sf::Yn, PlatformYn, &kOrderX, false)
+    ->Arg(2)
+    ->Arg(5)
+    ->Arg(20)
+    ->Arg(60);
 
 // Cost as the order grows, x uniform on [0.5, 40]: one recurrence step per order.
-BENCHMARK_CAPTURE(Ordered, Jn_by_order, sf::Jn, nullptr, &kOrderX, true)->RangeMultiplier(4)->Range(4, 4096);
-BENCHMARK_CAPTURE(Ordered, Yn_by_order, sf::Yn, nullptr, &kOrderX, true)->RangeMultiplier(4)->Range(4, 4096);
+BENCHMARK_CAPTURE(Ordered, Jn_by_order, sf::Jn, nullptr, &kOrderX, true)
+    ->RangeMultiplier(4)
+    ->Range(4, 4096);
+BENCHMARK_CAPTURE(Ordered, Yn_by_order, sf::Yn, nullptr, &kOrderX, true)
+    ->RangeMultiplier(4)
+    ->Range(4, 4096);
 // Kn below and above 9.55 (the ascending series, the asymptotic expansion).
 const std::vector<double> kKnSeries = Uniform(kCount, 0.5, 9.5, 5);
 const std::vector<double> kKnAsymptotic = Uniform(kCount, 10, 60, 6);
 BENCHMARK_CAPTURE(Ordered, Kn_series_by_order, sf::Kn, nullptr, &kKnSeries, true)
-    ->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(31);
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(16)
+    ->Arg(31);
 BENCHMARK_CAPTURE(Ordered, Kn_asymptotic_by_order, sf::Kn, nullptr, &kKnAsymptotic, true)
-    ->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(31);
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(16)
+    ->Arg(31);
 
 // The modified functions of orders 0 and 1 (no platform equivalent).
 void Modified(benchmark::State& state, Unary f) {

@@ -20,7 +20,8 @@ constexpr int kCount = 64;
 // kCount arguments spread over [lo, hi], not quite evenly (so that none repeats a pattern).
 std::vector<double> Arguments(double lo, double hi) {
   std::vector<double> x(kCount);
-  for (int i = 0; i < kCount; ++i) x[i] = lo + (hi - lo) * ((i + 0.5) / kCount) * (1 + 0.01 * std::sin(i));
+  for (int i = 0; i < kCount; ++i)
+    x[i] = lo + (hi - lo) * ((i + 0.5) / kCount) * (1 + 0.01 * std::sin(i));
   return x;
 }
 
@@ -51,14 +52,19 @@ void Run(benchmark::State& state, const std::vector<double>& xs, Lib lib, Platfo
 }
 
 // Orders as tenths: 5 is 0.5, 5005 is 500.5.
-double Order(const benchmark::State& state) { return state.range(0) / 10.0; }
+double Order(const benchmark::State& state) {
+  return state.range(0) / 10.0;
+}
 
 // Arguments up to 200 (and up to 2n for the large orders, through the uniform expansion).
 void BM_Jv(benchmark::State& state) {
   const double n = Order(state);
   const auto xs = Arguments(0.1, n < 100 ? 200 : 2 * n);
   Run(
-      state, xs, [n](double x) { return sf::Jv(n, x); }, [n](double x) { return std::cyl_bessel_j(n, x); });
+      state,
+      xs,
+      [n](double x) { return sf::Jv(n, x); },
+      [n](double x) { return std::cyl_bessel_j(n, x); });
 }
 BENCHMARK(BM_Jv)->Arg(5)->Arg(25)->Arg(105)->Arg(305)->Arg(1005)->Arg(3005)->Arg(6005)->Arg(20005);
 
@@ -75,7 +81,10 @@ void BM_Yv(benchmark::State& state) {
   const double n = Order(state);
   const auto xs = Arguments(0.5, 200);
   Run(
-      state, xs, [n](double x) { return sf::Yv(n, x); }, [n](double x) { return std::cyl_neumann(n, x); });
+      state,
+      xs,
+      [n](double x) { return sf::Yv(n, x); },
+      [n](double x) { return std::cyl_neumann(n, x); });
 }
 BENCHMARK(BM_Yv)->Arg(5)->Arg(25)->Arg(105)->Arg(305);
 
@@ -83,7 +92,10 @@ void BM_Iv(benchmark::State& state) {
   const double n = Order(state);
   const auto xs = Arguments(0.1, 50);
   Run(
-      state, xs, [n](double x) { return sf::Iv(n, x); }, [n](double x) { return std::cyl_bessel_i(n, x); });
+      state,
+      xs,
+      [n](double x) { return sf::Iv(n, x); },
+      [n](double x) { return std::cyl_bessel_i(n, x); });
 }
 BENCHMARK(BM_Iv)->Arg(5)->Arg(25)->Arg(105)->Arg(155);
 
@@ -101,7 +113,8 @@ void BM_Airy(benchmark::State& state) {
   const double hi[] = {-2.09, 2.09, 100};
   const auto xs = Arguments(lo[state.range(0)], hi[state.range(0)]);
   Run(
-      state, xs,
+      state,
+      xs,
       [](double x) {
         double ai, aip, bi, bip;
         sf::Airy(x, &ai, &aip, &bi, &bip);

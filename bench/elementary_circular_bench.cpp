@@ -18,22 +18,54 @@ constexpr int kCount = 4096;
 
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 
-double PlatformSin(double x) { return std::sin(x); }
-double PlatformCos(double x) { return std::cos(x); }
-double PlatformTan(double x) { return std::tan(x); }
-double PlatformSinDG(double x) { return std::sin(x * kRadiansPerDegree); }
-double PlatformCosDG(double x) { return std::cos(x * kRadiansPerDegree); }
-double PlatformTanDG(double x) { return std::tan(x * kRadiansPerDegree); }
-double PlatformASin(double x) { return std::asin(x); }
-double PlatformACos(double x) { return std::acos(x); }
-double PlatformATan(double x) { return std::atan(x); }
-double PlatformATan2(double y, double x) { return std::atan2(y, x); }
-double PlatformSinh(double x) { return std::sinh(x); }
-double PlatformCosh(double x) { return std::cosh(x); }
-double PlatformTanh(double x) { return std::tanh(x); }
-double PlatformASinh(double x) { return std::asinh(x); }
-double PlatformACosh(double x) { return std::acosh(x); }
-double PlatformATanh(double x) { return std::atanh(x); }
+double PlatformSin(double x) {
+  return std::sin(x);
+}
+double PlatformCos(double x) {
+  return std::cos(x);
+}
+double PlatformTan(double x) {
+  return std::tan(x);
+}
+double PlatformSinDG(double x) {
+  return std::sin(x * kRadiansPerDegree);
+}
+double PlatformCosDG(double x) {
+  return std::cos(x * kRadiansPerDegree);
+}
+double PlatformTanDG(double x) {
+  return std::tan(x * kRadiansPerDegree);
+}
+double PlatformASin(double x) {
+  return std::asin(x);
+}
+double PlatformACos(double x) {
+  return std::acos(x);
+}
+double PlatformATan(double x) {
+  return std::atan(x);
+}
+double PlatformATan2(double y, double x) {
+  return std::atan2(y, x);
+}
+double PlatformSinh(double x) {
+  return std::sinh(x);
+}
+double PlatformCosh(double x) {
+  return std::cosh(x);
+}
+double PlatformTanh(double x) {
+  return std::tanh(x);
+}
+double PlatformASinh(double x) {
+  return std::asinh(x);
+}
+double PlatformACosh(double x) {
+  return std::acosh(x);
+}
+double PlatformATanh(double x) {
+  return std::atanh(x);
+}
 
 // The usual range of each routine, and for the radian functions also far arguments, where the
 // platform may take a slower reduction.
@@ -69,7 +101,9 @@ UNARY_PAIR(ASinh, sf::ASinh, PlatformASinh, ASinhInputs);
 UNARY_PAIR(ACosh, sf::ACosh, PlatformACosh, ACoshInputs);
 UNARY_PAIR(ATanh, sf::ATanh, PlatformATanh, ATanhInputs);
 
-void BM_ATan2(benchmark::State& s) { sf::bench::RunBinary(s, sf::ATan2, PlatformATan2, PlaneY(), PlaneX(), true); }
+void BM_ATan2(benchmark::State& s) {
+  sf::bench::RunBinary(s, sf::ATan2, PlatformATan2, PlaneY(), PlaneX(), true);
+}
 void BM_ATan2_platform(benchmark::State& s) {
   sf::bench::RunBinary(s, sf::ATan2, PlatformATan2, PlaneY(), PlaneX(), false);
 }

@@ -41,13 +41,15 @@ INPUTS(PowiBases, Uniform(kCount, 0.5, 2, 7))
 INPUTS(PowiExponents, Floored(Uniform(kCount, -300, 300, 8)))
 
 // BM_<NAME> times ROUTINE and PLATFORM in turn over the same inputs (see RunPair).
-#define INTERLEAVED_PAIR(NAME, ROUTINE, PLATFORM, XS)                                 \
-  void BM_##NAME(benchmark::State& state) {                                           \
-    const std::vector<double>& xs = XS();                                             \
-    RunPair(                                                                          \
-        state, kCount, [&](int i) { return ROUTINE(xs[i]); },                         \
-        [&](int i) { return PLATFORM(xs[i]); });                                      \
-  }                                                                                   \
+#define INTERLEAVED_PAIR(NAME, ROUTINE, PLATFORM, XS) \
+  void BM_##NAME(benchmark::State& state) {           \
+    const std::vector<double>& xs = XS();             \
+    RunPair(                                          \
+        state,                                        \
+        kCount,                                       \
+        [&](int i) { return ROUTINE(xs[i]); },        \
+        [&](int i) { return PLATFORM(xs[i]); });      \
+  }                                                   \
   BENCHMARK(BM_##NAME)->UseManualTime()
 
 INTERLEAVED_PAIR(Exp, sf::Exp, std::exp, ExpInputs);
@@ -61,7 +63,10 @@ void BM_Pow(benchmark::State& state) {
   const std::vector<double>& xs = PowBases();
   const std::vector<double>& ys = PowExponents();
   RunPair(
-      state, kCount, [&](int i) { return sf::Pow(xs[i], ys[i]); }, [&](int i) { return std::pow(xs[i], ys[i]); });
+      state,
+      kCount,
+      [&](int i) { return sf::Pow(xs[i], ys[i]); },
+      [&](int i) { return std::pow(xs[i], ys[i]); });
 }
 BENCHMARK(BM_Pow)->UseManualTime();
 
@@ -70,7 +75,9 @@ void BM_Powi(benchmark::State& state) {
   const std::vector<double>& xs = PowiBases();
   const std::vector<double>& ns = PowiExponents();
   RunPair(
-      state, kCount, [&](int i) { return sf::Powi(xs[i], static_cast<int>(ns[i])); },
+      state,
+      kCount,
+      [&](int i) { return sf::Powi(xs[i], static_cast<int>(ns[i])); },
       [&](int i) { return std::pow(xs[i], ns[i]); });
 }
 BENCHMARK(BM_Powi)->UseManualTime();

@@ -23,15 +23,20 @@ constexpr int kCount = 2048;
 
 // One benchmark point set: the library's arguments and the platform's for the same point.
 struct Inputs {
-  std::vector<double> x, y;            // library: (x) or (x, y)
-  std::vector<double> px, py;          // platform
+  std::vector<double> x, y;    // library: (x) or (x, y)
+  std::vector<double> px, py;  // platform
 };
 
 using Call = std::function<double(const Inputs&, int)>;
 
-void Run(benchmark::State& state, const Call& library, const Call& platform, const Inputs& in, bool ours) {
+void Run(benchmark::State& state, const Call& library, const Call& platform, const Inputs& in,
+         bool ours) {
   sf::bench::RunBesidePlatform(
-      state, kCount, [&](int i) { return library(in, i); }, [&](int i) { return platform(in, i); }, ours,
+      state,
+      kCount,
+      [&](int i) { return library(in, i); },
+      [&](int i) { return platform(in, i); },
+      ours,
       /*passes=*/10);
 }
 
@@ -69,27 +74,61 @@ INPUTS(LargeInputs, Points(LogUniform(kCount, 4, 1e3, 7)))  // Si, Ci auxiliary 
 INPUTS(SeriesInputs, Points(Uniform(kCount, 0.01, 8, 8)))   // Shi, Chi power series
 INPUTS(ChebInputs, Points(Uniform(kCount, 8, 88, 9)))       // Shi, Chi Chebyshev expansions
 
-double Ellpk(const Inputs& in, int i) { return sf::Ellpk(in.x[i]); }
-double Ellpe(const Inputs& in, int i) { return sf::Ellpe(in.x[i]); }
-double Ellik(const Inputs& in, int i) { return sf::Ellik(in.x[i], in.y[i]); }
-double Ellie(const Inputs& in, int i) { return sf::Ellie(in.x[i], in.y[i]); }
-double Si(const Inputs& in, int i) { return sf::Si(in.x[i]); }
-double Ci(const Inputs& in, int i) { return sf::Ci(in.x[i]); }
-double Shi(const Inputs& in, int i) { return sf::Shi(in.x[i]); }
-double Chi(const Inputs& in, int i) { return sf::Chi(in.x[i]); }
+double Ellpk(const Inputs& in, int i) {
+  return sf::Ellpk(in.x[i]);
+}
+double Ellpe(const Inputs& in, int i) {
+  return sf::Ellpe(in.x[i]);
+}
+double Ellik(const Inputs& in, int i) {
+  return sf::Ellik(in.x[i], in.y[i]);
+}
+double Ellie(const Inputs& in, int i) {
+  return sf::Ellie(in.x[i], in.y[i]);
+}
+double Si(const Inputs& in, int i) {
+  return sf::Si(in.x[i]);
+}
+double Ci(const Inputs& in, int i) {
+  return sf::Ci(in.x[i]);
+}
+double Shi(const Inputs& in, int i) {
+  return sf::Shi(in.x[i]);
+}
+double Chi(const Inputs& in, int i) {
+  return sf::Chi(in.x[i]);
+}
 
-double PlatformK(const Inputs& in, int i) { return std::comp_ellint_1(in.px[i]); }
-double PlatformE(const Inputs& in, int i) { return std::comp_ellint_2(in.px[i]); }
-double PlatformF(const Inputs& in, int i) { return std::ellint_1(in.px[i], in.py[i]); }
-double PlatformEphi(const Inputs& in, int i) { return std::ellint_2(in.px[i], in.py[i]); }
-double PlatformEi(const Inputs& in, int i) { return std::expint(in.px[i]); }
-double PlatformShi(const Inputs& in, int i) { return (std::expint(in.px[i]) - std::expint(-in.px[i])) / 2; }
-double PlatformChi(const Inputs& in, int i) { return (std::expint(in.px[i]) + std::expint(-in.px[i])) / 2; }
+double PlatformK(const Inputs& in, int i) {
+  return std::comp_ellint_1(in.px[i]);
+}
+double PlatformE(const Inputs& in, int i) {
+  return std::comp_ellint_2(in.px[i]);
+}
+double PlatformF(const Inputs& in, int i) {
+  return std::ellint_1(in.px[i], in.py[i]);
+}
+double PlatformEphi(const Inputs& in, int i) {
+  return std::ellint_2(in.px[i], in.py[i]);
+}
+double PlatformEi(const Inputs& in, int i) {
+  return std::expint(in.px[i]);
+}
+double PlatformShi(const Inputs& in, int i) {
+  return (std::expint(in.px[i]) - std::expint(-in.px[i])) / 2;
+}
+double PlatformChi(const Inputs& in, int i) {
+  return (std::expint(in.px[i]) + std::expint(-in.px[i])) / 2;
+}
 
-#define PAIR(NAME, LIBRARY, PLATFORM, INPUTS)                                                          \
-  void BM_##NAME(benchmark::State& s) { Run(s, LIBRARY, PLATFORM, INPUTS(), true); }                  \
-  void BM_##NAME##_platform(benchmark::State& s) { Run(s, LIBRARY, PLATFORM, INPUTS(), false); }      \
-  BENCHMARK(BM_##NAME);                                                                                \
+#define PAIR(NAME, LIBRARY, PLATFORM, INPUTS)      \
+  void BM_##NAME(benchmark::State& s) {            \
+    Run(s, LIBRARY, PLATFORM, INPUTS(), true);     \
+  }                                                \
+  void BM_##NAME##_platform(benchmark::State& s) { \
+    Run(s, LIBRARY, PLATFORM, INPUTS(), false);    \
+  }                                                \
+  BENCHMARK(BM_##NAME);                            \
   BENCHMARK(BM_##NAME##_platform)
 
 PAIR(Ellpk, Ellpk, PlatformK, CompleteInputs);

@@ -17,8 +17,8 @@ using sf::bench::Uniform;
 
 constexpr int kCount = 4096;
 
-INPUTS(GammaPositive, Uniform(kCount, 0, 171, 1))       // the shift into [2, 3) and Stirling's formula
-INPUTS(GammaSmall, Uniform(kCount, -30, 30, 2))         // the shift only, both signs
+INPUTS(GammaPositive, Uniform(kCount, 0, 171, 1))  // the shift into [2, 3) and Stirling's formula
+INPUTS(GammaSmall, Uniform(kCount, -30, 30, 2))    // the shift only, both signs
 INPUTS(GammaReflection, Uniform(kCount, -170, -33, 3))  // reflection
 INPUTS(LogGammaPositive, LogUniform(kCount, 1e-3, 1e6, 4))
 INPUTS(LogGammaNegative, Uniform(kCount, -100, 0, 5))
@@ -31,13 +31,27 @@ INPUTS(NormInputs, Uniform(kCount, -37, 8, 11))
 INPUTS(ProbabilityInputs, Uniform(kCount, 1e-6, 1 - 1e-6, 12))
 INPUTS(QInputs, Uniform(kCount, -8, 37, 13))
 
-double PlatformGamma(double x) { return std::tgamma(x); }
-double PlatformLogGamma(double x) { return std::lgamma(x); }
-double PlatformErf(double x) { return std::erf(x); }
-double PlatformErfc(double x) { return std::erfc(x); }
-double PlatformBeta(double a, double b) { return std::tgamma(a) * std::tgamma(b) / std::tgamma(a + b); }
-double PlatformNormDist(double x) { return 0.5 * std::erfc(-x * sf::SQRT_1_2); }
-double PlatformQ(double x) { return 0.5 * std::erfc(x * sf::SQRT_1_2); }
+double PlatformGamma(double x) {
+  return std::tgamma(x);
+}
+double PlatformLogGamma(double x) {
+  return std::lgamma(x);
+}
+double PlatformErf(double x) {
+  return std::erf(x);
+}
+double PlatformErfc(double x) {
+  return std::erfc(x);
+}
+double PlatformBeta(double a, double b) {
+  return std::tgamma(a) * std::tgamma(b) / std::tgamma(a + b);
+}
+double PlatformNormDist(double x) {
+  return 0.5 * std::erfc(-x * sf::SQRT_1_2);
+}
+double PlatformQ(double x) {
+  return 0.5 * std::erfc(x * sf::SQRT_1_2);
+}
 
 UNARY_PAIR(GammaPositive, sf::Gamma, PlatformGamma, GammaPositive);
 UNARY_PAIR(GammaSmall, sf::Gamma, PlatformGamma, GammaSmall);
@@ -49,14 +63,18 @@ UNARY_PAIR(Erfc, sf::Erfc, PlatformErfc, ErfcInputs);
 UNARY_PAIR(NormDist, sf::NormDist, PlatformNormDist, NormInputs);
 UNARY_PAIR(Q, sf::Q, PlatformQ, QInputs);
 
-void BM_Beta(benchmark::State& s) { sf::bench::RunBinary(s, sf::Beta, PlatformBeta, BetaA(), BetaB(), true); }
+void BM_Beta(benchmark::State& s) {
+  sf::bench::RunBinary(s, sf::Beta, PlatformBeta, BetaA(), BetaB(), true);
+}
 void BM_Beta_platform(benchmark::State& s) {
   sf::bench::RunBinary(s, sf::Beta, PlatformBeta, BetaA(), BetaB(), false);
 }
 BENCHMARK(BM_Beta);
 BENCHMARK(BM_Beta_platform);
 
-void BM_Psi(benchmark::State& s) { sf::bench::RunUnary(s, sf::Psi, nullptr, PsiInputs(), true); }
+void BM_Psi(benchmark::State& s) {
+  sf::bench::RunUnary(s, sf::Psi, nullptr, PsiInputs(), true);
+}
 void BM_InvNormDist(benchmark::State& s) {
   sf::bench::RunUnary(s, sf::InvNormDist, nullptr, ProbabilityInputs(), true);
 }

@@ -22,9 +22,12 @@ struct Inputs {
 };
 
 // kCount argument tuples drawn once from a fixed seed, each argument uniform on its interval.
-Inputs Draw(unsigned seed, double a0, double a1, double b0, double b1, double c0, double c1, double x0, double x1) {
+Inputs Draw(unsigned seed, double a0, double a1, double b0, double b1, double c0, double c1,
+            double x0, double x1) {
   std::mt19937_64 rng(seed);
-  auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+  auto uniform = [&](double lo, double hi) {
+    return std::uniform_real_distribution<double>(lo, hi)(rng);
+  };
   Inputs in;
   for (int i = 0; i < kCount; ++i) {
     in.a.push_back(uniform(a0, a1));
@@ -62,14 +65,17 @@ void RunPlatform(benchmark::State& state, Theirs theirs) {
   sf::bench::TimeCalls(state, kCount, theirs);
 }
 
-#define CONFLUENT(in) [&in](int i) { return std::__detail::__conf_hyperg<double>(in.a[i], in.b[i], in.x[i]); }
-#define GAUSS(in) [&in](int i) { return std::__detail::__hyperg<double>(in.a[i], in.b[i], in.c[i], in.x[i]); }
+#define CONFLUENT(in) \
+  [&in](int i) { return std::__detail::__conf_hyperg<double>(in.a[i], in.b[i], in.x[i]); }
+#define GAUSS(in) \
+  [&in](int i) { return std::__detail::__hyperg<double>(in.a[i], in.b[i], in.c[i], in.x[i]); }
 
 double err_sink = 0;  // the error estimates of the internal routines, unused
 
 void BM_HyperGeo(benchmark::State& s) {
   const Inputs& in = HyperGeoSeriesRange();
-  Run(s, [&in](int i) { return sf::HyperGeo(in.a[i], in.b[i], in.x[i]); }, CONFLUENT(in), true);
+  Run(
+      s, [&in](int i) { return sf::HyperGeo(in.a[i], in.b[i], in.x[i]); }, CONFLUENT(in), true);
 }
 void BM_HyperGeo_platform(benchmark::State& s) {
   const Inputs& in = HyperGeoSeriesRange();
@@ -77,7 +83,8 @@ void BM_HyperGeo_platform(benchmark::State& s) {
 }
 void BM_HyperGeoLargeX(benchmark::State& s) {
   const Inputs& in = HyperGeoLargeRange();
-  Run(s, [&in](int i) { return sf::HyperGeo(in.a[i], in.b[i], in.x[i]); }, CONFLUENT(in), true);
+  Run(
+      s, [&in](int i) { return sf::HyperGeo(in.a[i], in.b[i], in.x[i]); }, CONFLUENT(in), true);
 }
 void BM_HyperGeoLargeX_platform(benchmark::State& s) {
   const Inputs& in = HyperGeoLargeRange();
@@ -85,33 +92,46 @@ void BM_HyperGeoLargeX_platform(benchmark::State& s) {
 }
 void BM_HyperGeoPowerSeries(benchmark::State& s) {
   const Inputs& in = HyperGeoSeriesRange();
-  Run(s, [&in](int i) { return sf::HyperGeoPowerSeries(in.a[i], in.b[i], in.x[i], &err_sink); }, CONFLUENT(in),
+  Run(
+      s,
+      [&in](int i) { return sf::HyperGeoPowerSeries(in.a[i], in.b[i], in.x[i], &err_sink); },
+      CONFLUENT(in),
       true);
 }
 void BM_HyperGeoAsymptotic(benchmark::State& s) {
   const Inputs& in = HyperGeoLargeRange();
-  Run(s, [&in](int i) { return sf::HyperGeoAsymptotic(in.a[i], in.b[i], in.x[i], &err_sink); },
-      CONFLUENT(in), true);
+  Run(
+      s,
+      [&in](int i) { return sf::HyperGeoAsymptotic(in.a[i], in.b[i], in.x[i], &err_sink); },
+      CONFLUENT(in),
+      true);
 }
 // The 2F0 sum for the x > 0 term of the expansion: 2F0(b-a, 1-a; ; 1/x).
 void BM_HyperGeoAsymptoticSum(benchmark::State& s) {
   const Inputs& in = HyperGeoLargeRange();
-  Run(s,
-      [&in](int i) { return sf::HyperGeoAsymptoticSum(in.b[i] - in.a[i], 1 - in.a[i], 1 / in.x[i], 2, &err_sink); },
-      [](int) { return 0.0; }, false);
+  Run(
+      s,
+      [&in](int i) {
+        return sf::HyperGeoAsymptoticSum(in.b[i] - in.a[i], 1 - in.a[i], 1 / in.x[i], 2, &err_sink);
+      },
+      [](int) { return 0.0; },
+      false);
 }
 
-#define GAUSS_PAIR(NAME, INPUTS)                                                                    \
-  void BM_##NAME(benchmark::State& s) {                                                             \
-    const Inputs& in = INPUTS();                                                                    \
-    Run(s, [&in](int i) { return sf::Hyp2F1(in.a[i], in.b[i], in.c[i], in.x[i]); }, GAUSS(in), \
-        true);                                                                                      \
-  }                                                                                                 \
-  void BM_##NAME##_platform(benchmark::State& s) {                                                  \
-    const Inputs& in = INPUTS();                                                                    \
-    RunPlatform(s, GAUSS(in));                                                                      \
-  }                                                                                                 \
-  BENCHMARK(BM_##NAME);                                                                             \
+#define GAUSS_PAIR(NAME, INPUTS)                                                 \
+  void BM_##NAME(benchmark::State& s) {                                          \
+    const Inputs& in = INPUTS();                                                 \
+    Run(                                                                         \
+        s,                                                                       \
+        [&in](int i) { return sf::Hyp2F1(in.a[i], in.b[i], in.c[i], in.x[i]); }, \
+        GAUSS(in),                                                               \
+        true);                                                                   \
+  }                                                                              \
+  void BM_##NAME##_platform(benchmark::State& s) {                               \
+    const Inputs& in = INPUTS();                                                 \
+    RunPlatform(s, GAUSS(in));                                                   \
+  }                                                                              \
+  BENCHMARK(BM_##NAME);                                                          \
   BENCHMARK(BM_##NAME##_platform)
 
 GAUSS_PAIR(Hyp2F1, Hyp2F1Series);
@@ -121,12 +141,18 @@ GAUSS_PAIR(Hyp2F1Logarithmic, Hyp2F1Logarithmic);
 
 void BM_Hyp2F1Transform(benchmark::State& s) {
   const Inputs& in = Hyp2F1NearOne();
-  Run(s, [&in](int i) { return sf::Hyp2F1Transform(in.a[i], in.b[i], in.c[i], in.x[i], &err_sink); },
-      GAUSS(in), true);
+  Run(
+      s,
+      [&in](int i) { return sf::Hyp2F1Transform(in.a[i], in.b[i], in.c[i], in.x[i], &err_sink); },
+      GAUSS(in),
+      true);
 }
 void BM_Hyp2F1Series(benchmark::State& s) {
   const Inputs& in = Hyp2F1Series();
-  Run(s, [&in](int i) { return sf::Hyp2F1Series(in.a[i], in.b[i], in.c[i], in.x[i], &err_sink); }, GAUSS(in),
+  Run(
+      s,
+      [&in](int i) { return sf::Hyp2F1Series(in.a[i], in.b[i], in.c[i], in.x[i], &err_sink); },
+      GAUSS(in),
       true);
 }
 

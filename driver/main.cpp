@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int LINE_SIZE = 120;   // one expression line, the terminator included
-constexpr int ANSWER_SIZE = 8;   // the reply to the listing question
+constexpr int LINE_SIZE = 120;  // one expression line, the terminator included
+constexpr int ANSWER_SIZE = 8;  // the reply to the listing question
 constexpr int MAX_TURNS = 6;
 
 enum class Line { OK, END_OF_INPUT, TOO_LONG, HAS_NUL };
@@ -65,7 +65,8 @@ int main() {
     if (line[0] == '0') break;
     std::printf("%s\n", line);
     if (read == Line::TOO_LONG) {
-      std::fprintf(stderr, "Line too long (more than %d characters): not evaluated\n", LINE_SIZE - 1);
+      std::fprintf(
+          stderr, "Line too long (more than %d characters): not evaluated\n", LINE_SIZE - 1);
       continue;
     }
     if (read == Line::HAS_NUL) {
@@ -78,7 +79,8 @@ int main() {
     const int status = sf::Evaluate(line, &result, &error_position);
     std::fprintf(stderr, "error code = %d\nresult = %.12lg\n", status, result);
     if (status != 0) std::fprintf(stderr, "%s\n", sf::parse_status_message[status]);
-    if (sf::math_error_text[0] != '\0') std::fprintf(stderr, "Math error: %s\n", sf::math_error_text);
+    if (sf::math_error_text[0] != '\0')
+      std::fprintf(stderr, "Math error: %s\n", sf::math_error_text);
   }
   return 0;
 }

@@ -18,10 +18,18 @@ double Reciprocal(double v, const char* name) {
 }
 }  // namespace
 
-double Sec(double x) { return Reciprocal(std::cos(x), "sec"); }
-double Csc(double x) { return Reciprocal(std::sin(x), "csc"); }
-double Cot(double x) { return Reciprocal(std::tan(x), "cot"); }
+double Sec(double x) {
+  return Reciprocal(std::cos(x), "sec");
+}
+double Csc(double x) {
+  return Reciprocal(std::sin(x), "csc");
+}
+double Cot(double x) {
+  return Reciprocal(std::tan(x), "cot");
+}
 
-double Lorentzian(double x) { return 1 / (x * x + 1); }
+double Lorentzian(double x) {
+  return 1 / (x * x + 1);
+}
 
 }  // namespace sf

@@ -24,8 +24,14 @@ int IntegerOrder(double order) {
 }  // namespace
 
 // A NaN order gives a NaN, without a report.
-double JnEntry(double order, double x) { return IsNan(order) ? NAN_VALUE : Jn(IntegerOrder(order), x); }
-double YnEntry(double order, double x) { return IsNan(order) ? NAN_VALUE : Yn(IntegerOrder(order), x); }
-double KnEntry(double order, double x) { return IsNan(order) ? NAN_VALUE : Kn(IntegerOrder(order), x); }
+double JnEntry(double order, double x) {
+  return IsNan(order) ? NAN_VALUE : Jn(IntegerOrder(order), x);
+}
+double YnEntry(double order, double x) {
+  return IsNan(order) ? NAN_VALUE : Yn(IntegerOrder(order), x);
+}
+double KnEntry(double order, double x) {
+  return IsNan(order) ? NAN_VALUE : Kn(IntegerOrder(order), x);
+}
 
 }  // namespace sf

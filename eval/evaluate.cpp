@@ -34,9 +34,15 @@ namespace {
 int nesting = 0;  // parentheses and calls open at the current point of the descent
 
 // The current token's first character, '\0' at the end of the text.
-char Current() { return token_text[0]; }
-bool CurrentIs(char c) { return token_text[0] == c; }
-bool CurrentIsOneOf(const char* set) { return token_text[0] != '\0' && std::strchr(set, token_text[0]); }
+char Current() {
+  return token_text[0];
+}
+bool CurrentIs(char c) {
+  return token_text[0] == c;
+}
+bool CurrentIsOneOf(const char* set) {
+  return token_text[0] != '\0' && std::strchr(set, token_text[0]);
+}
 
 int ParsePrimary(double* v);  // the levels recur through it: '(' and call arguments
 
@@ -165,7 +171,9 @@ int ParsePrimary(double* v) {
   return STATUS_OK;
 }
 
-int Offset(const char* p) { return static_cast<int>(p - expr_start); }
+int Offset(const char* p) {
+  return static_cast<int>(p - expr_start);
+}
 
 }  // namespace
 

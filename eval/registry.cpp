@@ -16,11 +16,21 @@ using F4 = double (*)(double, double, double, double);
 using F5 = double (*)(double, double, double, double, double);
 
 // The routine's type fixes the argument count and the slot.
-constexpr FunctionEntry Entry(const char* name, F1 f) { return {name, 1, f, nullptr, nullptr, nullptr, nullptr}; }
-constexpr FunctionEntry Entry(const char* name, F2 f) { return {name, 2, nullptr, f, nullptr, nullptr, nullptr}; }
-constexpr FunctionEntry Entry(const char* name, F3 f) { return {name, 3, nullptr, nullptr, f, nullptr, nullptr}; }
-constexpr FunctionEntry Entry(const char* name, F4 f) { return {name, 4, nullptr, nullptr, nullptr, f, nullptr}; }
-constexpr FunctionEntry Entry(const char* name, F5 f) { return {name, 5, nullptr, nullptr, nullptr, nullptr, f}; }
+constexpr FunctionEntry Entry(const char* name, F1 f) {
+  return {name, 1, f, nullptr, nullptr, nullptr, nullptr};
+}
+constexpr FunctionEntry Entry(const char* name, F2 f) {
+  return {name, 2, nullptr, f, nullptr, nullptr, nullptr};
+}
+constexpr FunctionEntry Entry(const char* name, F3 f) {
+  return {name, 3, nullptr, nullptr, f, nullptr, nullptr};
+}
+constexpr FunctionEntry Entry(const char* name, F4 f) {
+  return {name, 4, nullptr, nullptr, nullptr, f, nullptr};
+}
+constexpr FunctionEntry Entry(const char* name, F5 f) {
+  return {name, 5, nullptr, nullptr, nullptr, nullptr, f};
+}
 
 // Listing order; the lookup searches from the top. The empty entry ends the table.
 constexpr FunctionEntry function_table[] = {
@@ -88,7 +98,8 @@ constexpr FunctionEntry function_table[] = {
     {"", 0, nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
-constexpr int function_count = static_cast<int>(sizeof function_table / sizeof function_table[0]) - 1;
+constexpr int function_count =
+    static_cast<int>(sizeof function_table / sizeof function_table[0]) - 1;
 
 }  // namespace
 
@@ -101,11 +112,16 @@ const FunctionEntry* FindFunction(const char* name) {
 
 double CallFunction(const FunctionEntry& entry, const double* a) {
   switch (entry.argument_count) {
-    case 1: return entry.f1(a[0]);
-    case 2: return entry.f2(a[0], a[1]);
-    case 3: return entry.f3(a[0], a[1], a[2]);
-    case 4: return entry.f4(a[0], a[1], a[2], a[3]);
-    default: return entry.f5(a[0], a[1], a[2], a[3], a[4]);
+    case 1:
+      return entry.f1(a[0]);
+    case 2:
+      return entry.f2(a[0], a[1]);
+    case 3:
+      return entry.f3(a[0], a[1], a[2]);
+    case 4:
+      return entry.f4(a[0], a[1], a[2], a[3]);
+    default:
+      return entry.f5(a[0], a[1], a[2], a[3], a[4]);
   }
 }
 

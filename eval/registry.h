@@ -7,7 +7,7 @@ namespace sf {
 inline constexpr int MAX_ARGUMENTS = 5;
 
 struct FunctionEntry {
-  const char* name;  // empty in the entry that ends the table
+  const char* name;    // empty in the entry that ends the table
   int argument_count;  // 1 to 5; 0 in the end entry
   // One slot per argument count; only the slot of argument_count is filled.
   double (*f1)(double);

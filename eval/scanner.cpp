@@ -15,10 +15,18 @@ double token_number = 0.0;
 namespace {
 
 // Classification restricted to ASCII: every byte above 127 is a stray character.
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsDelimiter(char c) { return c != '\0' && std::strchr("+-*/%^(),=", c) != nullptr; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool IsLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool IsDelimiter(char c) {
+  return c != '\0' && std::strchr("+-*/%^(),=", c) != nullptr;
+}
 
 void SkipBlanks() {
   while (IsBlank(*scan_pos)) ++scan_pos;

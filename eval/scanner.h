@@ -9,8 +9,8 @@ inline constexpr int TOKEN_TEXT_SIZE = 32;  // characters of a token, the termin
 inline constexpr int NAME_LENGTH = 20;      // characters kept of a name
 
 // Scanner state, shared with the grammar.
-extern const char* expr_start;          // start of the text being evaluated
-extern const char* scan_pos;            // first character of the next token, or the terminator
+extern const char* expr_start;            // start of the text being evaluated
+extern const char* scan_pos;              // first character of the next token, or the terminator
 extern char token_text[TOKEN_TEXT_SIZE];  // text of the current token
 extern TokenKind token_kind;
 // Value of the current number token, as strtod reads its whole text (a number longer than

@@ -70,7 +70,9 @@ bool SetVariable(const char* name, double value) {
   return false;
 }
 
-void SetAnswer(double value) { constant_table[0].value = value; }
+void SetAnswer(double value) {
+  constant_table[0].value = value;
+}
 
 void ResetTables() {
   for (NamedValue& slot : variable_table) slot = NamedValue{};

@@ -8,9 +8,9 @@
 #include "foundations/math_error.h"
 #include "foundations/series.h"
 
-#include "elementary/elementary.h"
-#include "gamma/gamma.h"
 #include "bessel/bessel.h"
-#include "hypergeometric/hypergeometric.h"
+#include "elementary/elementary.h"
 #include "elliptic/elliptic.h"
+#include "gamma/gamma.h"
+#include "hypergeometric/hypergeometric.h"
 #include "integrals/integrals.h"

@@ -21,7 +21,9 @@ using sf::test::kInf;
 using sf::test::kNaN;
 using sf::test::UlpsApart;
 
-double Next(double x) { return std::nextafter(x, kInf); }
+double Next(double x) {
+  return std::nextafter(x, kInf);
+}
 
 struct Failure {
   const char* call;
@@ -202,22 +204,48 @@ TEST(BesselIntEdges, BranchSwitchesAgree) {
     double ulps;
   } cases[] = {
       // Rational forms up to 5, asymptotic forms above.
-      {"J0 at 5", sf::J0, [](double x) { return -sf::J1(x); }, 5.0, 2},  // measured 1
+      {"J0 at 5", sf::J0, [](double x) { return -sf::J1(x); }, 5.0, 2},   // measured 1
       {"Y0 at 5", sf::Y0, [](double x) { return -sf::Y1(x); }, 5.0, 16},  // measured 14
-      {"J1 at 5", sf::J1, [](double x) { return sf::J0(x) - sf::J1(x) / x; }, 5.0, 1},  // measured 0
-      {"Y1 at 5", sf::Y1, [](double x) { return sf::Y0(x) - sf::Y1(x) / x; }, 5.0, 3},  // measured 2
-      {"J1 at -5", sf::J1, [](double x) { return sf::J0(x) - sf::J1(x) / x; }, -5.0, 1},  // measured 0
+      {"J1 at 5",
+       sf::J1,
+       [](double x) { return sf::J0(x) - sf::J1(x) / x; },
+       5.0,
+       1},  // measured 0
+      {"Y1 at 5",
+       sf::Y1,
+       [](double x) { return sf::Y0(x) - sf::Y1(x) / x; },
+       5.0,
+       3},  // measured 2
+      {"J1 at -5",
+       sf::J1,
+       [](double x) { return sf::J0(x) - sf::J1(x) / x; },
+       -5.0,
+       1},  // measured 0
       // The series on [0, 8], the series in 32/x above.
       {"I0 at 8", sf::I0, sf::I1, 8.0, 1},  // measured 0
-      {"I1 at 8", sf::I1, [](double x) { return sf::I0(x) - sf::I1(x) / x; }, 8.0, 3},  // measured 2
+      {"I1 at 8",
+       sf::I1,
+       [](double x) { return sf::I0(x) - sf::I1(x) / x; },
+       8.0,
+       3},  // measured 2
       // The logarithmic forms up to 2, the series in 8/x above.
       {"K0 at 2", sf::K0, [](double x) { return -sf::K1(x); }, 2.0, 4},  // measured 3
-      {"K1 at 2", sf::K1, [](double x) { return -sf::K0(x) - sf::K1(x) / x; }, 2.0, 3},  // measured 2
+      {"K1 at 2",
+       sf::K1,
+       [](double x) { return -sf::K0(x) - sf::K1(x) / x; },
+       2.0,
+       3},  // measured 2
       // Jn: the downward recurrence at x = n, the upward one above.
-      {"Jn(10) at 10", [](double x) { return sf::Jn(10, x); },
-       [](double x) { return (sf::Jn(9, x) - sf::Jn(11, x)) / 2; }, 10.0, 4},  // measured 3
-      {"Jn(57) at 57", [](double x) { return sf::Jn(57, x); },
-       [](double x) { return (sf::Jn(56, x) - sf::Jn(58, x)) / 2; }, 57.0, 24},  // measured 20
+      {"Jn(10) at 10",
+       [](double x) { return sf::Jn(10, x); },
+       [](double x) { return (sf::Jn(9, x) - sf::Jn(11, x)) / 2; },
+       10.0,
+       4},  // measured 3
+      {"Jn(57) at 57",
+       [](double x) { return sf::Jn(57, x); },
+       [](double x) { return (sf::Jn(56, x) - sf::Jn(58, x)) / 2; },
+       57.0,
+       24},  // measured 20
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -258,8 +286,18 @@ TEST(BesselIntEdges, SmallAndOddArguments) {
   EXPECT_NEAR(sf::Kn(31, 1.0) / 2.824498470814114e41, 1, 1e-14);
   EXPECT_STREQ(sf::math_error_text, "");
   // NaN arguments come back as NaNs (the asymptotic forms pass them to Sqrt, which reports).
-  for (double r : {sf::J0(kNaN), sf::Y0(kNaN), sf::J1(kNaN), sf::Y1(kNaN), sf::Jn(5, kNaN), sf::Jn(-7, kNaN),
-                   sf::Yn(5, kNaN), sf::I0(kNaN), sf::I1(kNaN), sf::K0(kNaN), sf::K1(kNaN), sf::Kn(3, kNaN),
+  for (double r : {sf::J0(kNaN),
+                   sf::Y0(kNaN),
+                   sf::J1(kNaN),
+                   sf::Y1(kNaN),
+                   sf::Jn(5, kNaN),
+                   sf::Jn(-7, kNaN),
+                   sf::Yn(5, kNaN),
+                   sf::I0(kNaN),
+                   sf::I1(kNaN),
+                   sf::K0(kNaN),
+                   sf::K1(kNaN),
+                   sf::Kn(3, kNaN),
                    sf::Yn(-4, kNaN)}) {
     EXPECT_TRUE(std::isnan(r));
   }
@@ -294,14 +332,15 @@ TEST(BesselIntEdges, JnNearUnderflow) {
       {250, 1.547567900760059e-318, 1},
       {252, 6.12149654314386e-322, 1},
       {253, 9.881312916824931e-324, 0},
-      {254, 0.0, 0},                     // below half the smallest subnormal
+      {254, 0.0, 0},  // below half the smallest subnormal
       {400, 0.0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.n);
     const double got = sf::Jn(c.n, 10.0);
-    EXPECT_LE(std::fabs(got - c.expected), c.ulps * std::max(4.9406564584124654e-324,
-                                                              std::nextafter(c.expected, kInf) - c.expected));
+    EXPECT_LE(
+        std::fabs(got - c.expected),
+        c.ulps * std::max(4.9406564584124654e-324, std::nextafter(c.expected, kInf) - c.expected));
   }
 }
 
@@ -330,10 +369,22 @@ TEST(BesselIntEntries, OrdersOutsideTheIntRange) {
       {"Kn(1e300, 1)", [] { return sf::KnEntry(1e300, 1.0); }, "kn overflow error", sf::NUM_MAX},
       {"Kn(-inf, 1)", [] { return sf::KnEntry(-kInf, 1.0); }, "kn overflow error", sf::NUM_MAX},
       // The extreme orders that still convert, to INT_MAX and INT_MIN, and the first beyond.
-      {"Kn(2147483646.6, 1)", [] { return sf::KnEntry(2147483646.6, 1); }, "kn overflow error", sf::NUM_MAX},
-      {"Kn(2147483647.5, 1)", [] { return sf::KnEntry(2147483647.5, 1); }, "kn overflow error", sf::NUM_MAX},
-      {"Kn(-2147483648.5, 1)", [] { return sf::KnEntry(-2147483648.5, 1); }, "kn overflow error", sf::NUM_MAX},
-      {"Kn(-2147483649.5, 1)", [] { return sf::KnEntry(-2147483649.5, 1); }, "kn overflow error", sf::NUM_MAX},
+      {"Kn(2147483646.6, 1)",
+       [] { return sf::KnEntry(2147483646.6, 1); },
+       "kn overflow error",
+       sf::NUM_MAX},
+      {"Kn(2147483647.5, 1)",
+       [] { return sf::KnEntry(2147483647.5, 1); },
+       "kn overflow error",
+       sf::NUM_MAX},
+      {"Kn(-2147483648.5, 1)",
+       [] { return sf::KnEntry(-2147483648.5, 1); },
+       "kn overflow error",
+       sf::NUM_MAX},
+      {"Kn(-2147483649.5, 1)",
+       [] { return sf::KnEntry(-2147483649.5, 1); },
+       "kn overflow error",
+       sf::NUM_MAX},
   });
   // A NaN order gives a NaN, without a report.
   sf::math_error_text[0] = '\0';
@@ -347,8 +398,17 @@ TEST(BesselIntEntries, RegisteredWithTheirArgumentCounts) {
   const struct {
     const char* name;
     int count;
-  } rows[] = {{"J0", 1}, {"J1", 1}, {"Y0", 1}, {"Y1", 1}, {"K0", 1}, {"K1", 1},
-              {"I0", 1}, {"I1", 1}, {"Jn", 2}, {"Yn", 2}, {"Kn", 2}};
+  } rows[] = {{"J0", 1},
+              {"J1", 1},
+              {"Y0", 1},
+              {"Y1", 1},
+              {"K0", 1},
+              {"K1", 1},
+              {"I0", 1},
+              {"I1", 1},
+              {"Jn", 2},
+              {"Yn", 2},
+              {"Kn", 2}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
     const sf::FunctionEntry* entry = sf::FindFunction(r.name);

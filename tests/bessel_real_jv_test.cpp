@@ -17,7 +17,9 @@ namespace {
 using sf::test::ExpectReportAndResult;
 using sf::test::ExpectTableWithin;
 
-double JvOf(const std::vector<double>& a) { return sf::Jv(a[0], a[1]); }
+double JvOf(const std::vector<double>& a) {
+  return sf::Jv(a[0], a[1]);
+}
 // The tables' last column: |J| where J has no zeros (x <= |n|), else max(|J|, M/2) with M the
 // modulus sqrt(J^2 + Y^2), so that errors near a zero count against the oscillation's amplitude.
 using sf::test::ScaleColumn;
@@ -48,11 +50,12 @@ TEST(Jv, LargeArguments) {
 // Orders of 500 and more in each regime. For x < 3.6 sqrt(n) every J_n(x) lies below the
 // subnormal range, and the series gives 0.
 TEST(Jv, LargeOrders) {
-  ExpectTableWithin("jv_large_order_series", JvOf, 1, ScaleColumn);            // measured below 1e-77 ulp
-  ExpectTableWithin("jv_uniform_below", JvOf, 6000, ScaleColumn);              // measured 4.89e+03 ulp
-  ExpectTableWithin("jv_uniform_above", JvOf, 20000, ScaleColumn);             // measured 1.38e+04 ulp
-  ExpectTableWithin("jv_transition", JvOf, 30000, ScaleColumn);                // measured 2.33e+04 ulp
-  ExpectTableWithin("jv_large_order_large_argument", JvOf, 8e6, ScaleColumn);  // measured 6.25e+06 ulp
+  ExpectTableWithin("jv_large_order_series", JvOf, 1, ScaleColumn);  // measured below 1e-77 ulp
+  ExpectTableWithin("jv_uniform_below", JvOf, 6000, ScaleColumn);    // measured 4.89e+03 ulp
+  ExpectTableWithin("jv_uniform_above", JvOf, 20000, ScaleColumn);   // measured 1.38e+04 ulp
+  ExpectTableWithin("jv_transition", JvOf, 30000, ScaleColumn);      // measured 2.33e+04 ulp
+  ExpectTableWithin(
+      "jv_large_order_large_argument", JvOf, 8e6, ScaleColumn);  // measured 6.25e+06 ulp
 }
 
 TEST(Jv, IntegerOrdersFollowTheSymmetries) {
@@ -135,8 +138,10 @@ TEST(Jv, SmallArgumentsWhereTheRatioLeavesTheRange) {
   struct Case {
     double n, x, expected;
   } cases[] = {
-      {0.5, 1e-10, 7.97884560802865e-06},       {-0.5, 1e-10, 79788.4560802865},
-      {2.5, 1e-12, 5.31923040535244e-32},       {-7.3, 1e-8, -1.29603586607468e+63},
+      {0.5, 1e-10, 7.97884560802865e-06},
+      {-0.5, 1e-10, 79788.4560802865},
+      {2.5, 1e-12, 5.31923040535244e-32},
+      {-7.3, 1e-8, -1.29603586607468e+63},
       {-20.546, 1.2e-5, 3.79464991919994e+124},
   };
   for (const Case& c : cases) {
@@ -222,11 +227,14 @@ TEST(Jv, DirectSeriesOnlyAboveOrder21) {
 // after 1/n^6 (about n^-8, 2e-12 at n = 30), the transition form's after n^(-8/3) (n^(-10/3)).
 TEST(JvExpansions, ModerateOrders) {
   ExpectTableWithin(
-      "jv_uniform_moderate_order", [](const std::vector<double>& a) { return sf::JvUniform(a[0], a[1]); },
-      1200, ScaleColumn);  // measured 876 ulp
+      "jv_uniform_moderate_order",
+      [](const std::vector<double>& a) { return sf::JvUniform(a[0], a[1]); },
+      1200,
+      ScaleColumn);  // measured 876 ulp
   ExpectTableWithin(
       "jv_transition_moderate_order",
-      [](const std::vector<double>& a) { return sf::JvTransition(a[0], a[1]); }, 8e7,
+      [](const std::vector<double>& a) { return sf::JvTransition(a[0], a[1]); },
+      8e7,
       ScaleColumn);  // measured 5.73e+07 ulp
 }
 

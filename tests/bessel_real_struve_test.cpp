@@ -17,7 +17,9 @@ namespace {
 using sf::test::ExpectTableWithin;
 using sf::test::SameBits;
 
-double StruveOf(const std::vector<double>& a) { return sf::Struve(a[0], a[1]); }
+double StruveOf(const std::vector<double>& a) {
+  return sf::Struve(a[0], a[1]);
+}
 // The tables' last column: |H| where H_v - Y_v dominates, max(|H|, M/2) where H_v follows the
 // oscillation of Y_v (M the modulus sqrt(J_v^2 + Y_v^2)).
 using sf::test::ScaleColumn;
@@ -38,12 +40,14 @@ TEST(Struve, BothFormsRange) {
 // x > 30: the asymptotic form alone (unless 1.5 |v| exceeds x); its Y_v carries the
 // cancellation of the reflection formula for orders near an integer.
 TEST(Struve, AsymptoticRange) {
-  ExpectTableWithin("struve_asymptotic_range", StruveOf, 50000, ScaleColumn);  // measured 4.04e+04 ulp
+  ExpectTableWithin(
+      "struve_asymptotic_range", StruveOf, 50000, ScaleColumn);  // measured 4.04e+04 ulp
 }
 
 // Integer orders at negative x, through H_v(-x) = (-1)^(v+1) H_v(x).
 TEST(Struve, NegativeArguments) {
-  ExpectTableWithin("struve_negative_argument", StruveOf, 1e10, ScaleColumn);  // measured 6.77e+09 ulp
+  ExpectTableWithin(
+      "struve_negative_argument", StruveOf, 1e10, ScaleColumn);  // measured 6.77e+09 ulp
   for (double x : {5.0, 25.0, 50.0}) {
     SCOPED_TRACE(x);
     EXPECT_EQ(sf::Struve(0, -x), -sf::Struve(0, x));
@@ -82,8 +86,12 @@ double AsymptoticForm(double v, double x, double* err) {
 // Between 18 and 30 the form with the smaller estimate is returned (the series at a tie); beyond
 // 30 the series is not evaluated unless 1.5 |v| > x; below 18 the asymptotic form is not.
 TEST(Struve, ChoiceOfRepresentation) {
-  const double both[][2] = {{0, 18},   {0, 25}, {2.3, 30}, {-5.6227471158357218, 25.255850275644214},
-                            {7.5, 20}, {25, 35}};  // 1.5 |v| > x: the series is evaluated too
+  const double both[][2] = {{0, 18},
+                            {0, 25},
+                            {2.3, 30},
+                            {-5.6227471158357218, 25.255850275644214},
+                            {7.5, 20},
+                            {25, 35}};  // 1.5 |v| > x: the series is evaluated too
   for (const auto& c : both) {
     SCOPED_TRACE(testing::Message() << "Struve(" << c[0] << ", " << c[1] << ")");
     double e1, e2;

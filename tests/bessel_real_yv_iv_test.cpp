@@ -16,7 +16,9 @@ namespace {
 using sf::test::ExpectReportAndResult;
 using sf::test::ExpectTableWithin;
 
-double YvOf(const std::vector<double>& a) { return sf::Yv(a[0], a[1]); }
+double YvOf(const std::vector<double>& a) {
+  return sf::Yv(a[0], a[1]);
+}
 // The tables' last column: the scale of the errors (see tools/refdata/bessel_real.py).
 using sf::test::ScaleColumn;
 
@@ -96,9 +98,9 @@ void ExpectIvTableWithin(const std::string& name, double bound, bool scaled) {
       continue;
     }
     EXPECT_STREQ(sf::math_error_text, "");
-    const long double error =
-        scaled ? std::fabs(static_cast<long double>(got) - c.expected) / sf::test::UlpOf(c.args.back())
-               : sf::test::UlpError(got, c.expected);
+    const long double error = scaled ? std::fabs(static_cast<long double>(got) - c.expected) /
+                                           sf::test::UlpOf(c.args.back())
+                                     : sf::test::UlpError(got, c.expected);
     if (error > worst) {
       worst = error;
       worst_case = c;
@@ -107,8 +109,11 @@ void ExpectIvTableWithin(const std::string& name, double bound, bool scaled) {
   EXPECT_GT(cases, 0);
   EXPECT_LE(worst, bound) << name << ": worst at v = " << worst_case.args[0]
                           << ", x = " << worst_case.args[1];
-  std::printf("[ measured ] %s: max %.3g ulp over %d unreported cases (%d reported)\n", name.c_str(),
-              static_cast<double>(worst), cases - reported, reported);
+  std::printf("[ measured ] %s: max %.3g ulp over %d unreported cases (%d reported)\n",
+              name.c_str(),
+              static_cast<double>(worst),
+              cases - reported,
+              reported);
 }
 
 TEST(Iv, RealOrders) {

@@ -29,32 +29,36 @@ const double kPayloadNaN = FromBits(0xFFF8000000000123);
 const sf::test::Scale kUnitAmplitude = [](const std::vector<double>&) { return 1.0; };
 
 TEST(Sin, AccurateOverTheWholeDomain) {
-  ExpectTables(sf::Sin, {
-      {"sin_reduced", 0.75},  // measured 0.624 ulp
-      {"sin_uniform", 1.5},   // measured 1.34 ulp
-      {"sin_log", 1.5},       // measured 1.36 ulp
-      {"sin_far", 1.5},       // measured 1.34 ulp
-  });
+  ExpectTables(sf::Sin,
+               {
+                   {"sin_reduced", 0.75},  // measured 0.624 ulp
+                   {"sin_uniform", 1.5},   // measured 1.34 ulp
+                   {"sin_log", 1.5},       // measured 1.36 ulp
+                   {"sin_far", 1.5},       // measured 1.34 ulp
+               });
 }
 
 TEST(Cos, AccurateOverTheWholeDomain) {
-  ExpectTables(sf::Cos, {
-      {"cos_reduced", 1.25},  // measured 1.08 ulp
-      {"cos_uniform", 1.5},   // measured 1.29 ulp
-      {"cos_log", 1.5},       // measured 1.28 ulp
-      {"cos_far", 1.5},       // measured 1.23 ulp
-  });
+  ExpectTables(sf::Cos,
+               {
+                   {"cos_reduced", 1.25},  // measured 1.08 ulp
+                   {"cos_uniform", 1.5},   // measured 1.29 ulp
+                   {"cos_log", 1.5},       // measured 1.28 ulp
+                   {"cos_far", 1.5},       // measured 1.23 ulp
+               });
 }
 
 TEST(Tan, AccurateOverTheWholeDomain) {
-  ExpectTables(sf::Tan, {
-      {"tan_reduced", 1.0},  // measured 0.937 ulp
-      {"tan_uniform", 2.0},  // measured 1.90 ulp
-      {"tan_log", 2.0},      // measured 1.65 ulp
-      {"tan_far", 2.0},      // measured 1.81 ulp
-      // Below |z| = 1e-7 (zz <= 1e-14) tan z is taken as z, off by z^3/3: up to 2 z^2/3 ulp.
-      {"tan_tiny", 26},  // measured 25.2 ulp
-  });
+  ExpectTables(
+      sf::Tan,
+      {
+          {"tan_reduced", 1.0},  // measured 0.937 ulp
+          {"tan_uniform", 2.0},  // measured 1.90 ulp
+          {"tan_log", 2.0},      // measured 1.65 ulp
+          {"tan_far", 2.0},      // measured 1.81 ulp
+          // Below |z| = 1e-7 (zz <= 1e-14) tan z is taken as z, off by z^3/3: up to 2 z^2/3 ulp.
+          {"tan_tiny", 26},  // measured 25.2 ulp
+      });
 }
 
 TEST(CircularNearZerosAndPoles, ErrorIsTheReductionConstantsOwn) {
@@ -71,29 +75,32 @@ TEST(CircularNearZerosAndPoles, ErrorIsTheReductionConstantsOwn) {
 }
 
 TEST(SinDG, AccurateOverTheWholeDomain) {
-  ExpectTables(sf::SinDG, {
-      {"sindg_reduced", 1.5},  // measured 1.29 ulp
-      {"sindg_uniform", 1.5},  // measured 1.26 ulp
-      {"sindg_log", 1.25},     // measured 1.13 ulp
-  });
+  ExpectTables(sf::SinDG,
+               {
+                   {"sindg_reduced", 1.5},  // measured 1.29 ulp
+                   {"sindg_uniform", 1.5},  // measured 1.26 ulp
+                   {"sindg_log", 1.25},     // measured 1.13 ulp
+               });
 }
 
 TEST(CosDG, AccurateOverTheWholeDomain) {
-  ExpectTables(sf::CosDG, {
-      {"cosdg_reduced", 1.25},  // measured 1.16 ulp
-      {"cosdg_uniform", 1.5},   // measured 1.29 ulp
-      {"cosdg_log", 1.25},      // measured 1.13 ulp
-  });
+  ExpectTables(sf::CosDG,
+               {
+                   {"cosdg_reduced", 1.25},  // measured 1.16 ulp
+                   {"cosdg_uniform", 1.5},   // measured 1.29 ulp
+                   {"cosdg_log", 1.25},      // measured 1.13 ulp
+               });
 }
 
 TEST(TanDG, AccurateOverTheWholeDomain) {
-  ExpectTables(sf::TanDG, {
-      {"tandg_reduced", 2.0},  // measured 1.68 ulp
-      {"tandg_uniform", 2.0},  // measured 1.82 ulp
-      {"tandg_log", 2.0},      // measured 1.86 ulp
-      // Below 1e-7 radians tan z is taken as z.
-      {"tandg_tiny", 10},  // measured 9.53 ulp
-  });
+  ExpectTables(sf::TanDG,
+               {
+                   {"tandg_reduced", 2.0},  // measured 1.68 ulp
+                   {"tandg_uniform", 2.0},  // measured 1.82 ulp
+                   {"tandg_log", 2.0},      // measured 1.86 ulp
+                   // Below 1e-7 radians tan z is taken as z.
+                   {"tandg_tiny", 10},  // measured 9.53 ulp
+               });
 }
 
 TEST(CircularFailures, ReportsAndReturnedValues) {
@@ -104,7 +111,11 @@ TEST(CircularFailures, ReportsAndReturnedValues) {
       {"Sin -inf", sf::Sin, -kInf, "Sin domain error", sf::NAN_VALUE},
       {"Sin above 2^30", sf::Sin, above, "Sin total loss of precision error", 0.0},
       {"Sin below -2^30", sf::Sin, -above, "Sin total loss of precision error", 0.0},
-      {"Sin next above 2^30", sf::Sin, std::nextafter(1073741824.0, kInf), "Sin total loss of precision error", 0.0},
+      {"Sin next above 2^30",
+       sf::Sin,
+       std::nextafter(1073741824.0, kInf),
+       "Sin total loss of precision error",
+       0.0},
       {"Sin 1e300", sf::Sin, 1e300, "Sin total loss of precision error", 0.0},
       {"Cos NaN", sf::Cos, kPayloadNaN, "", kPayloadNaN},
       {"Cos +inf", sf::Cos, kInf, "Cos domain error", sf::NAN_VALUE},
@@ -118,20 +129,36 @@ TEST(CircularFailures, ReportsAndReturnedValues) {
       {"Tan below -2^30", sf::Tan, -above, "Tan total loss of precision error", 0.0},
       {"TangentCore above 2^30", sf::TangentCore, -above, "Tan total loss of precision error", 0.0},
       // The degree functions refuse infinities as a loss of precision, not as a domain error.
-      {"SinDG above 1e14", sf::SinDG, std::nextafter(1e14, kInf), "sindg total loss of precision error", 0.0},
+      {"SinDG above 1e14",
+       sf::SinDG,
+       std::nextafter(1e14, kInf),
+       "sindg total loss of precision error",
+       0.0},
       {"SinDG below -1e14", sf::SinDG, -1e15, "sindg total loss of precision error", 0.0},
       {"SinDG +inf", sf::SinDG, kInf, "sindg total loss of precision error", 0.0},
       {"SinDG -inf", sf::SinDG, -kInf, "sindg total loss of precision error", 0.0},
-      {"CosDG above 1e14", sf::CosDG, std::nextafter(1e14, kInf), "cosdg total loss of precision error", 0.0},
+      {"CosDG above 1e14",
+       sf::CosDG,
+       std::nextafter(1e14, kInf),
+       "cosdg total loss of precision error",
+       0.0},
       {"CosDG -inf", sf::CosDG, -kInf, "cosdg total loss of precision error", 0.0},
-      {"TanDG above 1e14", sf::TanDG, std::nextafter(1e14, kInf), "tandg total loss of precision error", 0.0},
+      {"TanDG above 1e14",
+       sf::TanDG,
+       std::nextafter(1e14, kInf),
+       "tandg total loss of precision error",
+       0.0},
       {"TanDG +inf", sf::TanDG, kInf, "tandg total loss of precision error", 0.0},
       {"TanDG -inf", sf::TanDG, -kInf, "tandg total loss of precision error", 0.0},
       {"TanDG 90", sf::TanDG, 90, "tandg singularity error", sf::NUM_MAX},
       {"TanDG -90", sf::TanDG, -90, "tandg singularity error", -sf::NUM_MAX},
       {"TanDG 270", sf::TanDG, 270, "tandg singularity error", sf::NUM_MAX},
       {"TanDG -450", sf::TanDG, -450, "tandg singularity error", -sf::NUM_MAX},
-      {"TanDG far odd multiple of 90", sf::TanDG, 90.0 * 1111111111111, "tandg singularity error", sf::NUM_MAX},
+      {"TanDG far odd multiple of 90",
+       sf::TanDG,
+       90.0 * 1111111111111,
+       "tandg singularity error",
+       sf::NUM_MAX},
   });
 }
 

@@ -16,30 +16,33 @@ using sf::test::kOddNaN;
 using sf::test::kTiny;
 
 TEST(ExpAccuracy, MatchesReferenceTables) {
-  ExpectTables(sf::Exp, {
-                            {"exp_uniform", 1.25},  // measured 1.18 ulp
-                            {"exp_reduced", 0.8},   // measured 0.761 ulp
-                            {"exp_edges", 1.45},    // measured 1.37 ulp
-                        });
+  ExpectTables(sf::Exp,
+               {
+                   {"exp_uniform", 1.25},  // measured 1.18 ulp
+                   {"exp_reduced", 0.8},   // measured 0.761 ulp
+                   {"exp_edges", 1.45},    // measured 1.37 ulp
+               });
 }
 
 TEST(LogAccuracy, MatchesReferenceTables) {
-  ExpectTables(sf::Log, {
-                            {"log_wide", 0.65},       // measured 0.612 ulp
-                            {"log_direct", 0.8},      // measured 0.752 ulp
-                            {"log_near_one", 0.55},   // measured 0.523 ulp
-                            {"log_outer", 0.72},      // measured 0.682 ulp
-                            {"log_subnormal", 0.55},  // measured 0.500 ulp
-                        });
+  ExpectTables(sf::Log,
+               {
+                   {"log_wide", 0.65},       // measured 0.612 ulp
+                   {"log_direct", 0.8},      // measured 0.752 ulp
+                   {"log_near_one", 0.55},   // measured 0.523 ulp
+                   {"log_outer", 0.72},      // measured 0.682 ulp
+                   {"log_subnormal", 0.55},  // measured 0.500 ulp
+               });
 }
 
 TEST(Log10Accuracy, MatchesReferenceTables) {
-  ExpectTables(sf::Log10, {
-                              {"log10_wide", 0.62},       // measured 0.584 ulp
-                              {"log10_unit", 1.2},        // measured 1.11 ulp
-                              {"log10_near_one", 1.1},    // measured 1.00 ulp
-                              {"log10_subnormal", 0.55},  // measured 0.500 ulp
-                          });
+  ExpectTables(sf::Log10,
+               {
+                   {"log10_wide", 0.62},       // measured 0.584 ulp
+                   {"log10_unit", 1.2},        // measured 1.11 ulp
+                   {"log10_near_one", 1.1},    // measured 1.00 ulp
+                   {"log10_subnormal", 0.55},  // measured 0.500 ulp
+               });
 }
 
 // Every special case of the three routines: the report left in math_error_text (empty for
@@ -104,8 +107,12 @@ TEST(ExpLogEdges, LogarithmsOfSubnormalsAreFinite) {
 // The two ways of Log meet at 0.125 and 4, and the mantissa switches at 1/sqrt(2): the results
 // on either side are monotone and close (the tables hold the accuracy there).
 TEST(ExpLogEdges, LogIsMonotoneAcrossItsBranchBoundaries) {
-  for (double b : {0.125, 4.0, 0.7071067811865476 * 0.125, 0.7071067811865476 * 8,
-                   0.7071067811865476, 1.4142135623730951}) {
+  for (double b : {0.125,
+                   4.0,
+                   0.7071067811865476 * 0.125,
+                   0.7071067811865476 * 8,
+                   0.7071067811865476,
+                   1.4142135623730951}) {
     SCOPED_TRACE(b);
     double x = b;
     for (int i = 0; i < 4; ++i) x = std::nextafter(x, 0.0);

@@ -61,7 +61,11 @@ TEST(HyperbolicFailures, ReportsAndReturnedValues) {
   ExpectFailures({
       {"Sinh 711", sf::Sinh, 711, "Sinh domain error", kInf},
       {"Sinh -711", sf::Sinh, -711, "Sinh domain error", -kInf},
-      {"Sinh just past the limit", sf::Sinh, std::nextafter(sf::LOG_MAX + sf::LN_2, kInf), "Sinh domain error", kInf},
+      {"Sinh just past the limit",
+       sf::Sinh,
+       std::nextafter(sf::LOG_MAX + sf::LN_2, kInf),
+       "Sinh domain error",
+       kInf},
       {"Sinh +inf", sf::Sinh, kInf, "Sinh domain error", kInf},
       {"Sinh -inf", sf::Sinh, -kInf, "Sinh domain error", -kInf},
       {"Cosh 711", sf::Cosh, 711, "Cosh overflow error", kInf},
@@ -69,12 +73,20 @@ TEST(HyperbolicFailures, ReportsAndReturnedValues) {
       {"Cosh +inf", sf::Cosh, kInf, "Cosh overflow error", kInf},
       {"Cosh -inf", sf::Cosh, -kInf, "Cosh overflow error", kInf},
       {"ACosh 0.5", sf::ACosh, 0.5, "Acosh domain error", sf::NAN_VALUE},
-      {"ACosh next below 1", sf::ACosh, std::nextafter(1.0, 0.0), "Acosh domain error", sf::NAN_VALUE},
+      {"ACosh next below 1",
+       sf::ACosh,
+       std::nextafter(1.0, 0.0),
+       "Acosh domain error",
+       sf::NAN_VALUE},
       {"ACosh -inf", sf::ACosh, -kInf, "Acosh domain error", sf::NAN_VALUE},
       {"ACosh NaN", sf::ACosh, kPayloadNaN, "Acosh domain error", sf::NAN_VALUE},
       {"ATanh 1.5", sf::ATanh, 1.5, "Atanh domain error", sf::NAN_VALUE},
       {"ATanh -1.5", sf::ATanh, -1.5, "Atanh domain error", sf::NAN_VALUE},
-      {"ATanh next above 1", sf::ATanh, std::nextafter(1.0, 2.0), "Atanh domain error", sf::NAN_VALUE},
+      {"ATanh next above 1",
+       sf::ATanh,
+       std::nextafter(1.0, 2.0),
+       "Atanh domain error",
+       sf::NAN_VALUE},
       {"ATanh +inf", sf::ATanh, kInf, "Atanh domain error", sf::NAN_VALUE},
       {"ATanh -inf", sf::ATanh, -kInf, "Atanh domain error", sf::NAN_VALUE},
       {"ATanh 1", sf::ATanh, 1, "", kInf},
@@ -143,7 +155,8 @@ TEST(HyperbolicEdges, MonotoneAcrossEachSwitchOfMethod) {
 }
 
 TEST(HyperbolicEdges, SymmetriesHoldBitForBit) {
-  for (const char* table : {"sinh_small", "sinh_uniform", "tanh_uniform", "asinh_log", "atanh_log"}) {
+  for (const char* table :
+       {"sinh_small", "sinh_uniform", "tanh_uniform", "asinh_log", "atanh_log"}) {
     SCOPED_TRACE(table);
     for (const auto& c : LoadTable(table)) {
       const double x = c.args[0];
@@ -155,7 +168,8 @@ TEST(HyperbolicEdges, SymmetriesHoldBitForBit) {
   }
   // The rational form of atanh is odd bit for bit; the logarithm of (1 + x)/(1 - x) is odd to
   // within its rounding.
-  for (const auto& c : LoadTable("atanh_log")) EXPECT_SAME(-sf::ATanh(c.args[0]), sf::ATanh(-c.args[0]));
+  for (const auto& c : LoadTable("atanh_log"))
+    EXPECT_SAME(-sf::ATanh(c.args[0]), sf::ATanh(-c.args[0]));
   for (const auto& c : LoadTable("atanh_near_one")) {
     const double x = c.args[0];
     EXPECT_NEAR(sf::ATanh(-x) / -sf::ATanh(x), 1.0, 4.5e-16) << x;

@@ -24,17 +24,17 @@ const double kNaNA = FromBits(0x7FF8000000000123);
 const double kNaNB = FromBits(0xFFF8000000000456);
 
 TEST(ASin, AccurateOverTheWholeDomain) {
-  ExpectTableWithin("asin_uniform", Unary(sf::ASin), 1.5);   // measured 1.33 ulp
-  ExpectTableWithin("asin_log", Unary(sf::ASin), 1.25);      // measured 1.10 ulp
+  ExpectTableWithin("asin_uniform", Unary(sf::ASin), 1.5);    // measured 1.33 ulp
+  ExpectTableWithin("asin_log", Unary(sf::ASin), 1.25);       // measured 1.10 ulp
   ExpectTableWithin("asin_near_one", Unary(sf::ASin), 1.25);  // measured 1.11 ulp
   // Below 1e-7 asin x is taken as x, off by x^3/6: up to x^2/3 ulp.
   ExpectTableWithin("asin_tiny", Unary(sf::ASin), 13);  // measured 12.6 ulp
 }
 
 TEST(ACos, AccurateOverTheWholeDomain) {
-  ExpectTableWithin("acos_uniform", Unary(sf::ACos), 1.25);         // measured 1.21 ulp
-  ExpectTableWithin("acos_near_one", Unary(sf::ACos), 1.5);         // measured 1.26 ulp
-  ExpectTableWithin("acos_near_minus_one", Unary(sf::ACos), 1.0);   // measured 0.870 ulp
+  ExpectTableWithin("acos_uniform", Unary(sf::ACos), 1.25);        // measured 1.21 ulp
+  ExpectTableWithin("acos_near_one", Unary(sf::ACos), 1.5);        // measured 1.26 ulp
+  ExpectTableWithin("acos_near_minus_one", Unary(sf::ACos), 1.0);  // measured 0.870 ulp
   // Within 2e-14 of 1 the arc sine of sqrt((1 - x)/2) < 1e-7 is taken as its argument.
   ExpectTableWithin("acos_nearest_one", Unary(sf::ACos), 13);  // measured 12.2 ulp
 }
@@ -45,7 +45,9 @@ TEST(ATan, AccurateOverTheWholeDomain) {
 }
 
 TEST(ATan2, AccurateInEveryQuadrant) {
-  const sf::test::Routine atan2 = [](const std::vector<double>& a) { return sf::ATan2(a[0], a[1]); };
+  const sf::test::Routine atan2 = [](const std::vector<double>& a) {
+    return sf::ATan2(a[0], a[1]);
+  };
   ExpectTableWithin("atan2_uniform", atan2, 1.25);  // measured 1.15 ulp
   ExpectTableWithin("atan2_log", atan2, 1.0);       // measured 0.978 ulp
 }
@@ -73,7 +75,11 @@ TEST(InverseFailures, ATan2ReturnsTheSecondArgumentIfNaNElseTheFirst) {
   const struct {
     double y, x, returned;
   } cases[] = {
-      {kNaNA, kNaNB, kNaNB}, {kNaNA, 1.0, kNaNA}, {-1.0, kNaNB, kNaNB}, {kInf, kNaNA, kNaNA}, {kNaNB, 0.0, kNaNB},
+      {kNaNA, kNaNB, kNaNB},
+      {kNaNA, 1.0, kNaNA},
+      {-1.0, kNaNB, kNaNB},
+      {kInf, kNaNA, kNaNA},
+      {kNaNB, 0.0, kNaNB},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.y << ", " << c.x);
@@ -107,16 +113,39 @@ TEST(InverseEdges, ATan2SpecialCases) {
   const struct {
     double y, x, returned;  // compared by bits
   } cases[] = {
-      {0.0, -0.0, pi},  {-0.0, -0.0, -pi}, {-0.0, 0.0, -0.0},  {0.0, 0.0, 0.0},
-      {0.0, 1.0, 0.0},  {0.0, -1.0, pi},   {-0.0, 2.0, -0.0},  {-0.0, -2.0, -pi},
-      {0.0, kInf, 0.0}, {0.0, -kInf, pi},  {-0.0, -kInf, -pi}, {-0.0, kInf, -0.0},
-      {1.0, 0.0, sf::PI_2}, {1.0, -0.0, sf::PI_2}, {-1.0, 0.0, -sf::PI_2}, {-kInf, -0.0, -sf::PI_2},
-      {kInf, kInf, 0.25 * pi}, {-kInf, kInf, -0.25 * pi}, {kInf, -kInf, 0.75 * pi}, {-kInf, -kInf, -0.75 * pi},
-      {-1.0, kInf, -0.0}, {1.0, kInf, 0.0}, {1.0, -kInf, pi}, {-1.0, -kInf, -pi},
-      {kInf, 1.0, sf::PI_2}, {-kInf, -5.0, -sf::PI_2},
-      {1.0, 1.0, sf::PI_4}, {-1.0, 1.0, -sf::PI_4},
+      {0.0, -0.0, pi},
+      {-0.0, -0.0, -pi},
+      {-0.0, 0.0, -0.0},
+      {0.0, 0.0, 0.0},
+      {0.0, 1.0, 0.0},
+      {0.0, -1.0, pi},
+      {-0.0, 2.0, -0.0},
+      {-0.0, -2.0, -pi},
+      {0.0, kInf, 0.0},
+      {0.0, -kInf, pi},
+      {-0.0, -kInf, -pi},
+      {-0.0, kInf, -0.0},
+      {1.0, 0.0, sf::PI_2},
+      {1.0, -0.0, sf::PI_2},
+      {-1.0, 0.0, -sf::PI_2},
+      {-kInf, -0.0, -sf::PI_2},
+      {kInf, kInf, 0.25 * pi},
+      {-kInf, kInf, -0.25 * pi},
+      {kInf, -kInf, 0.75 * pi},
+      {-kInf, -kInf, -0.75 * pi},
+      {-1.0, kInf, -0.0},
+      {1.0, kInf, 0.0},
+      {1.0, -kInf, pi},
+      {-1.0, -kInf, -pi},
+      {kInf, 1.0, sf::PI_2},
+      {-kInf, -5.0, -sf::PI_2},
+      {1.0, 1.0, sf::PI_4},
+      {-1.0, 1.0, -sf::PI_4},
       // The quotient underflows to a zero: its sign comes from y.
-      {-1e-300, 1e300, -0.0}, {1e-300, 1e300, 0.0}, {1e-300, -1e300, pi}, {-1e-300, -1e300, -pi},
+      {-1e-300, 1e300, -0.0},
+      {1e-300, 1e300, 0.0},
+      {1e-300, -1e300, pi},
+      {-1e-300, -1e300, -pi},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "ATan2(" << c.y << ", " << c.x << ")");

@@ -18,29 +18,34 @@ using sf::test::kTiny;
 
 const double kMax = sf::NUM_MAX;
 
-double CallPow(const std::vector<double>& a) { return sf::Pow(a[0], a[1]); }
-double CallPowi(const std::vector<double>& a) { return sf::Powi(a[0], static_cast<int>(a[1])); }
+double CallPow(const std::vector<double>& a) {
+  return sf::Pow(a[0], a[1]);
+}
+double CallPowi(const std::vector<double>& a) {
+  return sf::Powi(a[0], static_cast<int>(a[1]));
+}
 
 // The main path rounds v = f/2^(-i/16) - 1 and the product y log2(x) to double: the error grows
 // with |y (log2 x - E)|, the part of the exponent not carried exactly in sixteenths (up to a few
 // hundred when x is near 1 and y large). Results tiny enough for Powi to invert the base first
 // inherit |n| times the rounding of 1/x.
 TEST(PowAccuracy, MatchesReferenceTables) {
-  sf::test::ExpectTables(CallPow, {
-      {"pow_unit", 2.2},              // measured 1.98 ulp
-      {"pow_main", 8},                // measured 7.35 ulp
-      {"pow_binomial", 0.95},         // measured 0.876 ulp
-      {"pow_far", 38},                // measured 34.1 ulp
-      {"pow_negative", 120},          // measured 109 ulp
-      {"pow_integer", 16},            // measured 14.8 ulp
-      {"pow_integer_limits", 115},    // measured 104 ulp
-  });
+  sf::test::ExpectTables(CallPow,
+                         {
+                             {"pow_unit", 2.2},            // measured 1.98 ulp
+                             {"pow_main", 8},              // measured 7.35 ulp
+                             {"pow_binomial", 0.95},       // measured 0.876 ulp
+                             {"pow_far", 38},              // measured 34.1 ulp
+                             {"pow_negative", 120},        // measured 109 ulp
+                             {"pow_integer", 16},          // measured 14.8 ulp
+                             {"pow_integer_limits", 115},  // measured 104 ulp
+                         });
 }
 
 TEST(PowiAccuracy, MatchesReferenceTables) {
   // Each squaring doubles the relative error it inherits, so the error grows with |n|.
-  sf::test::ExpectTableWithin("powi_moderate", CallPowi, 36);     // measured 32.0 ulp
-  sf::test::ExpectTableWithin("powi_large", CallPowi, 2.0e4);     // measured 1.82e4 ulp
+  sf::test::ExpectTableWithin("powi_moderate", CallPowi, 36);  // measured 32.0 ulp
+  sf::test::ExpectTableWithin("powi_large", CallPowi, 2.0e4);  // measured 1.82e4 ulp
 }
 
 struct PowCase {
@@ -143,16 +148,16 @@ TEST(PowSpecialCases, InTheirOrder) {
 
 TEST(PowEdges, ExactAndSignedResults) {
   ExpectPowCases({
-      {-2, 3, "", -8.0},           // through Powi
-      {-2.5, 3, "", -15.625},      // main path and the final sign
-      {2, -1074, "", kTiny},       // through Powi
+      {-2, 3, "", -8.0},       // through Powi
+      {-2.5, 3, "", -15.625},  // main path and the final sign
+      {2, -1074, "", kTiny},   // through Powi
       {2, 10, "", 1024.0},
       {3, -2, "", 1.0 / 9},
       {4, 0.5, "", 2.0},
       {0.25, -0.5, "", 2.0},
       {16, 0.25, "", 2.0},
       {2, 0.5, "", 1.4142135623730951},
-      {-1, 32768, "", 1.0},        // too large for Powi: main path
+      {-1, 32768, "", 1.0},  // too large for Powi: main path
       {-1, 32769, "", -1.0},
       {-1, 1e300, "", 1.0},
   });
@@ -252,8 +257,15 @@ TEST(PowEdges, HugeExponentsGoOutOfRange) {
 TEST(FloorToSixteenth, IsTheLargestSixteenthNotAbove) {
   const struct {
     double t, floor;
-  } cases[] = {{0, 0}, {1, 1}, {0.0625, 0.0625}, {0.07, 0.0625}, {-0.01, -0.0625}, {-0.0625, -0.0625},
-               {10.999, 10.9375}, {-1e-300, -0.0625}, {12345.678, 12345.625}};
+  } cases[] = {{0, 0},
+               {1, 1},
+               {0.0625, 0.0625},
+               {0.07, 0.0625},
+               {-0.01, -0.0625},
+               {-0.0625, -0.0625},
+               {10.999, 10.9375},
+               {-1e-300, -0.0625},
+               {12345.678, 12345.625}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.t);
     EXPECT_EQ(c.floor, sf::FloorToSixteenth(c.t));

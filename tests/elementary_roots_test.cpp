@@ -16,19 +16,21 @@ using sf::test::kOddNaN;
 using sf::test::kTiny;
 
 TEST(SqrtAccuracy, MatchesReferenceTables) {
-  ExpectTables(sf::Sqrt, {
-                             {"sqrt_wide", 0.8},       // measured 0.750 ulp
-                             {"sqrt_unit", 0.8},       // measured 0.749 ulp
-                             {"sqrt_subnormal", 0.8},  // measured 0.749 ulp
-                         });
+  ExpectTables(sf::Sqrt,
+               {
+                   {"sqrt_wide", 0.8},       // measured 0.750 ulp
+                   {"sqrt_unit", 0.8},       // measured 0.749 ulp
+                   {"sqrt_subnormal", 0.8},  // measured 0.749 ulp
+               });
 }
 
 TEST(CbrtAccuracy, MatchesReferenceTables) {
-  ExpectTables(sf::Cbrt, {
-                             {"cbrt_wide", 0.75},      // measured 0.683 ulp
-                             {"cbrt_unit", 0.78},      // measured 0.719 ulp
-                             {"cbrt_subnormal", 0.75}, // measured 0.682 ulp
-                         });
+  ExpectTables(sf::Cbrt,
+               {
+                   {"cbrt_wide", 0.75},       // measured 0.683 ulp
+                   {"cbrt_unit", 0.78},       // measured 0.719 ulp
+                   {"cbrt_subnormal", 0.75},  // measured 0.682 ulp
+               });
 }
 
 TEST(RootFailures, ReportAndReturnTheirValues) {
@@ -52,8 +54,14 @@ TEST(RootFailures, ReportAndReturnTheirValues) {
 TEST(RootEdges, ExactRoots) {
   const struct {
     double x, sqrt;
-  } squares[] = {{4, 2},  {0.25, 0.5}, {1, 1},  {9, 3},  {144, 12},
-                 {0x1p-1074, 0x1p-537}, {0x1p1022, 0x1p511}, {0x1p-1022, 0x1p-511}};
+  } squares[] = {{4, 2},
+                 {0.25, 0.5},
+                 {1, 1},
+                 {9, 3},
+                 {144, 12},
+                 {0x1p-1074, 0x1p-537},
+                 {0x1p1022, 0x1p511},
+                 {0x1p-1022, 0x1p-511}};
   for (const auto& c : squares) {
     SCOPED_TRACE(c.x);
     EXPECT_SAME(c.sqrt, sf::Sqrt(c.x));
@@ -64,8 +72,17 @@ TEST(RootEdges, ExactRoots) {
   EXPECT_LE(sf::test::UlpError(sf::Sqrt(0x1p-1073), 0x1.6a09e667f3bcc908b2fp-537L), 1.0);
   const struct {
     double x, cbrt;
-  } cubes[] = {{8, 2}, {-27, -3}, {0.125, 0.5}, {-0.125, -0.5}, {1, 1}, {-1, -1}, {1000, 10},
-               {0x1p-1074, 0x1p-358}, {0x1p-1071, 0x1p-357}, {0x1p1020, 0x1p340}, {-0x1p-3, -0x1p-1}};
+  } cubes[] = {{8, 2},
+               {-27, -3},
+               {0.125, 0.5},
+               {-0.125, -0.5},
+               {1, 1},
+               {-1, -1},
+               {1000, 10},
+               {0x1p-1074, 0x1p-358},
+               {0x1p-1071, 0x1p-357},
+               {0x1p1020, 0x1p340},
+               {-0x1p-3, -0x1p-1}};
   for (const auto& c : cubes) {
     SCOPED_TRACE(c.x);
     EXPECT_SAME(c.cbrt, sf::Cbrt(c.x));

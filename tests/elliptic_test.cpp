@@ -24,7 +24,8 @@ using Args = std::vector<double>;
 double AmplitudeScale(const Args& a) {
   const double s = std::sin(a[0]);
   const double c = std::cos(a[0]);
-  const double integrand = 1 / std::sqrt(c * c + (1 - a[1]) * s * s);  // 1 - m sin^2 without cancellation
+  const double integrand =
+      1 / std::sqrt(c * c + (1 - a[1]) * s * s);  // 1 - m sin^2 without cancellation
   return std::fmax(std::fabs(sf::Ellik(a[0], a[1])), std::fabs(a[0]) * integrand);
 }
 
@@ -32,29 +33,30 @@ TEST(EllipticAccuracy, CompleteIntegralsOverTheWholeDomain) {
   const auto ellpk = [](const Args& a) { return sf::Ellpk(a[0]); };
   const auto ellpe = [](const Args& a) { return sf::Ellpe(a[0]); };
   ExpectTableWithin("ellpk_uniform", ellpk, 1.5);  // measured 1.35 ulp
-  ExpectTableWithin("ellpk_log", ellpk, 2.5);  // measured 1.96 ulp
-  ExpectTableWithin("ellpk_tiny", ellpk, 1.5);  // measured 0.97 ulp
+  ExpectTableWithin("ellpk_log", ellpk, 2.5);      // measured 1.96 ulp
+  ExpectTableWithin("ellpk_tiny", ellpk, 1.5);     // measured 0.97 ulp
   ExpectTableWithin("ellpe_uniform", ellpe, 1.5);  // measured 1.15 ulp
-  ExpectTableWithin("ellpe_log", ellpe, 1.0);  // measured 0.875 ulp
+  ExpectTableWithin("ellpe_log", ellpe, 1.0);      // measured 0.875 ulp
 }
 
 TEST(EllipticAccuracy, FirstKindIncomplete) {
   const auto ellik = [](const Args& a) { return sf::Ellik(a[0], a[1]); };
-  ExpectTableWithin("ellik_principal", ellik, 5);  // measured 4.17 ulp
-  ExpectTableWithin("ellik_wide", ellik, 3.5);  // measured 2.99 ulp
-  ExpectTableWithin("ellik_small_m", ellik, 2.5);  // measured 1.96 ulp
+  ExpectTableWithin("ellik_principal", ellik, 5);   // measured 4.17 ulp
+  ExpectTableWithin("ellik_wide", ellik, 3.5);      // measured 2.99 ulp
+  ExpectTableWithin("ellik_small_m", ellik, 2.5);   // measured 1.96 ulp
   ExpectTableWithin("ellik_near_one", ellik, 6.5);  // measured 5.62 ulp
-  ExpectTableWithin("ellik_near_one_wide", ellik, 4, AmplitudeScale);  // measured 3.33 ulp of the scale
-  ExpectTableWithin("ellik_m1", ellik, 3);  // measured 2.72 ulp
+  ExpectTableWithin(
+      "ellik_near_one_wide", ellik, 4, AmplitudeScale);  // measured 3.33 ulp of the scale
+  ExpectTableWithin("ellik_m1", ellik, 3);               // measured 2.72 ulp
 }
 
 TEST(EllipticAccuracy, SecondKindIncomplete) {
   const auto ellie = [](const Args& a) { return sf::Ellie(a[0], a[1]); };
   ExpectTableWithin("ellie_principal", ellie, 8);  // measured 7.09 ulp
-  ExpectTableWithin("ellie_wide", ellie, 6.5);  // measured 5.55 ulp
-  ExpectTableWithin("ellie_small_m", ellie, 4);  // measured 3.41 ulp
-  ExpectTableWithin("ellie_near_one", ellie, 3);  // measured 2.52 ulp
-  ExpectTableWithin("ellie_m1", ellie, 1.5);  // measured 1.08 ulp
+  ExpectTableWithin("ellie_wide", ellie, 6.5);     // measured 5.55 ulp
+  ExpectTableWithin("ellie_small_m", ellie, 4);    // measured 3.41 ulp
+  ExpectTableWithin("ellie_near_one", ellie, 3);   // measured 2.52 ulp
+  ExpectTableWithin("ellie_m1", ellie, 1.5);       // measured 1.08 ulp
 }
 
 // Every failure row: the text left in math_error_text and the returned value, by bits.
@@ -66,14 +68,53 @@ TEST(EllipticErrors, ReportAndReturnedValue) {
     const char* text;
     double result;
   } cases[] = {
-      {"Ellpk(-0.1)", [](double x, double) { return sf::Ellpk(x); }, -0.1, 0, "ellpk domain error", 0.0},
-      {"Ellpk(1.5)", [](double x, double) { return sf::Ellpk(x); }, 1.5, 0, "ellpk domain error", 0.0},
-      {"Ellpk(-inf)", [](double x, double) { return sf::Ellpk(x); }, -kInf, 0, "ellpk domain error", 0.0},
-      {"Ellpk(0)", [](double x, double) { return sf::Ellpk(x); }, 0.0, 0, "ellpk singularity error", sf::NUM_MAX},
-      {"Ellpk(-0)", [](double x, double) { return sf::Ellpk(x); }, -0.0, 0, "ellpk singularity error", sf::NUM_MAX},
-      {"Ellpe(2)", [](double x, double) { return sf::Ellpe(x); }, 2.0, 0, "ellpe domain error", 0.0},
-      {"Ellpe(-0.1)", [](double x, double) { return sf::Ellpe(x); }, -0.1, 0, "ellpe domain error", 0.0},
-      {"Ellpe(1+ulp)", [](double x, double) { return sf::Ellpe(x); }, 1.0000000000000002, 0, "ellpe domain error",
+      {"Ellpk(-0.1)",
+       [](double x, double) { return sf::Ellpk(x); },
+       -0.1,
+       0,
+       "ellpk domain error",
+       0.0},
+      {"Ellpk(1.5)",
+       [](double x, double) { return sf::Ellpk(x); },
+       1.5,
+       0,
+       "ellpk domain error",
+       0.0},
+      {"Ellpk(-inf)",
+       [](double x, double) { return sf::Ellpk(x); },
+       -kInf,
+       0,
+       "ellpk domain error",
+       0.0},
+      {"Ellpk(0)",
+       [](double x, double) { return sf::Ellpk(x); },
+       0.0,
+       0,
+       "ellpk singularity error",
+       sf::NUM_MAX},
+      {"Ellpk(-0)",
+       [](double x, double) { return sf::Ellpk(x); },
+       -0.0,
+       0,
+       "ellpk singularity error",
+       sf::NUM_MAX},
+      {"Ellpe(2)",
+       [](double x, double) { return sf::Ellpe(x); },
+       2.0,
+       0,
+       "ellpe domain error",
+       0.0},
+      {"Ellpe(-0.1)",
+       [](double x, double) { return sf::Ellpe(x); },
+       -0.1,
+       0,
+       "ellpe domain error",
+       0.0},
+      {"Ellpe(1+ulp)",
+       [](double x, double) { return sf::Ellpe(x); },
+       1.0000000000000002,
+       0,
+       "ellpe domain error",
        0.0},
       {"Ellik(2, 1)", sf::Ellik, 2.0, 1.0, "ellik singularity error", sf::NUM_MAX},
       {"Ellik(-2, 1)", sf::Ellik, -2.0, 1.0, "ellik singularity error", sf::NUM_MAX},
@@ -81,9 +122,24 @@ TEST(EllipticErrors, ReportAndReturnedValue) {
       {"Ellik(-pi/2, 1)", sf::Ellik, -sf::PI_2, 1.0, "ellik singularity error", sf::NUM_MAX},
       {"Ellik(inf, 1)", sf::Ellik, kInf, 1.0, "ellik singularity error", sf::NUM_MAX},
       // Too many quarter periods to count in an int: refused rather than reduced wrongly.
-      {"Ellik(4e9, 0.5)", sf::Ellik, 4e9, 0.5, "ellik total loss of precision error", sf::NAN_VALUE},
-      {"Ellik(-inf, 0.5)", sf::Ellik, -kInf, 0.5, "ellik total loss of precision error", sf::NAN_VALUE},
-      {"Ellie(4e9, 0.5)", sf::Ellie, 4e9, 0.5, "ellie total loss of precision error", sf::NAN_VALUE},
+      {"Ellik(4e9, 0.5)",
+       sf::Ellik,
+       4e9,
+       0.5,
+       "ellik total loss of precision error",
+       sf::NAN_VALUE},
+      {"Ellik(-inf, 0.5)",
+       sf::Ellik,
+       -kInf,
+       0.5,
+       "ellik total loss of precision error",
+       sf::NAN_VALUE},
+      {"Ellie(4e9, 0.5)",
+       sf::Ellie,
+       4e9,
+       0.5,
+       "ellie total loss of precision error",
+       sf::NAN_VALUE},
       {"Ellie(inf, 1)", sf::Ellie, kInf, 1.0, "ellie total loss of precision error", sf::NAN_VALUE},
   };
   for (const auto& c : cases) {

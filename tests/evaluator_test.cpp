@@ -276,7 +276,10 @@ TEST(Scanner, TokensKindsAndPositions) {
       {"x=5", sf::TOKEN_NAME, "x", 1},
       {"1e-5*", sf::TOKEN_NUMBER, "1e-5", 4},
       {"%", sf::TOKEN_DELIMITER, "%", 1},
-      {"12345678901234567890123456789012345", sf::TOKEN_NUMBER, "1234567890123456789012345678901", 35},
+      {"12345678901234567890123456789012345",
+       sf::TOKEN_NUMBER,
+       "1234567890123456789012345678901",
+       35},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

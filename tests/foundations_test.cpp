@@ -104,8 +104,8 @@ TEST(SeriesEvaluators, ChebEvalHalvesTheLastCoefficient) {
   const double constant[] = {0, 2};
   for (double x : {-2.0, 0.3, 2.0}) EXPECT_EQ(sf::ChebEval(x, constant, 2), 1) << x;
   const double t2[] = {1, 0, 0};
-  EXPECT_EQ(sf::ChebEval(2, t2, 3), 1);   // T2(1)
-  EXPECT_EQ(sf::ChebEval(0, t2, 3), -1);  // T2(0)
+  EXPECT_EQ(sf::ChebEval(2, t2, 3), 1);     // T2(1)
+  EXPECT_EQ(sf::ChebEval(0, t2, 3), -1);    // T2(0)
   EXPECT_EQ(sf::ChebEval(1, t2, 3), -0.5);  // T2(1/2) = 2/4 - 1
   // 3 T3(t) + T1(t) - 4/2, at x = 2t = 1: T3(0.5) = -1, T1(0.5) = 0.5.
   const double mixed[] = {3, 0, 1, -4};
@@ -114,10 +114,21 @@ TEST(SeriesEvaluators, ChebEvalHalvesTheLastCoefficient) {
 
 TEST(Floor, EdgeCases) {
   const double cases[][2] = {
-      {2.5, 2},           {-2.5, -3}, {-0.5, -1},     {0.5, 0},          {1e300, 1e300}, {-1e300, -1e300},
-      {-kMinSubnormal, -1}, {kMinSubnormal, 0}, {4503599627370495.5, 4503599627370495},
-      {-4503599627370495.5, -4503599627370496}, {9007199254740991.0, 9007199254740991.0},
-      {-3.0, -3.0},       {1.0, 1.0}, {0.9999999999999999, 0}, {-1.0000000000000002, -2},
+      {2.5, 2},
+      {-2.5, -3},
+      {-0.5, -1},
+      {0.5, 0},
+      {1e300, 1e300},
+      {-1e300, -1e300},
+      {-kMinSubnormal, -1},
+      {kMinSubnormal, 0},
+      {4503599627370495.5, 4503599627370495},
+      {-4503599627370495.5, -4503599627370496},
+      {9007199254740991.0, 9007199254740991.0},
+      {-3.0, -3.0},
+      {1.0, 1.0},
+      {0.9999999999999999, 0},
+      {-1.0000000000000002, -2},
   };
   for (const auto& c : cases) EXPECT_SAME(c[1], sf::Floor(c[0]));
   EXPECT_SAME(-0.0, sf::Floor(-0.0));
@@ -129,7 +140,13 @@ TEST(Floor, EdgeCases) {
 
 TEST(Ceil, EdgeCases) {
   const double cases[][2] = {
-      {0.5, 1}, {2.0, 2.0}, {2.5, 3}, {-2.5, -2}, {kMinSubnormal, 1}, {1e300, 1e300}, {-1.5, -1},
+      {0.5, 1},
+      {2.0, 2.0},
+      {2.5, 3},
+      {-2.5, -2},
+      {kMinSubnormal, 1},
+      {1e300, 1e300},
+      {-1.5, -1},
   };
   for (const auto& c : cases) EXPECT_SAME(c[1], sf::Ceil(c[0]));
   EXPECT_SAME(-0.0, sf::Ceil(-0.5));
@@ -141,7 +158,16 @@ TEST(Ceil, EdgeCases) {
 
 TEST(Round, HalvesGoToEven) {
   const double cases[][2] = {
-      {0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {2.4, 2}, {2.6, 3}, {3.5, 4}, {-3.5, -4},
+      {0.5, 0},
+      {1.5, 2},
+      {2.5, 2},
+      {-0.5, 0},
+      {-1.5, -2},
+      {-2.5, -2},
+      {2.4, 2},
+      {2.6, 3},
+      {3.5, 4},
+      {-3.5, -4},
       {1e300, 1e300},
   };
   for (const auto& c : cases) EXPECT_EQ(c[1], sf::Round(c[0])) << c[0];
@@ -192,10 +218,10 @@ TEST(Ldexp, ScalesOverflowsAndUnderflows) {
       {0x1p-1073, -1, kMinSubnormal},
       {0x1.8p-1073, -1, 0x1p-1073},  // 1.5 * 2^-1074 rounds to even
       {-3.0, -1, -1.5},
-      {0.75, -1022, 0x1.8p-1023},    // exact subnormal
+      {0.75, -1022, 0x1.8p-1023},  // exact subnormal
       {0x1.0000000000001p0, -1074, kMinSubnormal},
-      {0x1.8p0, -1074, 0x1p-1073},   // 1.5 * 2^-1074: one rounding, to even
-      {1, -1075, 0.0},               // exactly half the smallest subnormal: to even, 0
+      {0x1.8p0, -1074, 0x1p-1073},  // 1.5 * 2^-1074: one rounding, to even
+      {1, -1075, 0.0},              // exactly half the smallest subnormal: to even, 0
       {1, 2147483647, kInf},
       {1, -2147483647, 0.0},
       {sf::NUM_MAX, 1, kInf},

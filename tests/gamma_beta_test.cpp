@@ -15,9 +15,13 @@ using sf::test::ExpectReportAndResult;
 using sf::test::ExpectTableWithin;
 using Args = std::vector<double>;
 
-double BetaOf(const Args& a) { return sf::Beta(a[0], a[1]); }
+double BetaOf(const Args& a) {
+  return sf::Beta(a[0], a[1]);
+}
 // The third column of beta_log: the magnitude against which the error is measured.
-double ThirdColumn(const Args& a) { return a[2]; }
+double ThirdColumn(const Args& a) {
+  return a[2];
+}
 
 TEST(BetaAccuracy, DirectPath) {
   // Arguments on a 2^-24 grid, so that a + b is exact.

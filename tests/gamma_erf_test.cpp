@@ -16,10 +16,18 @@ using sf::test::ExpectTableWithin;
 using sf::test::kInf;
 using Args = std::vector<double>;
 
-double ErfOf(const Args& a) { return sf::Erf(a[0]); }
-double ErfcOf(const Args& a) { return sf::Erfc(a[0]); }
-double NormDistOf(const Args& a) { return sf::NormDist(a[0]); }
-double InvNormDistOf(const Args& a) { return sf::InvNormDist(a[0]); }
+double ErfOf(const Args& a) {
+  return sf::Erf(a[0]);
+}
+double ErfcOf(const Args& a) {
+  return sf::Erfc(a[0]);
+}
+double NormDistOf(const Args& a) {
+  return sf::NormDist(a[0]);
+}
+double InvNormDistOf(const Args& a) {
+  return sf::InvNormDist(a[0]);
+}
 
 TEST(ErfAccuracy, WholeRange) {
   ExpectTableWithin("erf_central", ErfOf, 2.5);  // measured 2.12 ulp
@@ -27,7 +35,7 @@ TEST(ErfAccuracy, WholeRange) {
 }
 
 TEST(ErfcAccuracy, CentreRationalFormAndTail) {
-  ExpectTableWithin("erfc_central", ErfcOf, 5.0);   // measured 4.45 ulp
+  ExpectTableWithin("erfc_central", ErfcOf, 5.0);    // measured 4.45 ulp
   ExpectTableWithin("erfc_rational", ErfcOf, 36.0);  // measured 33.7 ulp
   // Relative accuracy down to the subnormal results; the rounding of a² in e^(-a²) grows the
   // error up to about a² ulp.
@@ -54,39 +62,43 @@ TEST(InvNormDistAccuracy, WholeRange) {
 TEST(ErfFailures, UnderflowOfTheTail) {
   // a² > LOG_MAX from |a| = 26.6417 on; the other condition, a computed value of exactly 0, is
   // out of reach: just inside the bound e^(-a²) EP/EQ is still about 1e-310.
-  ExpectFailures(sf::Erfc, {
-                               {26.6418, "erfc underflow error", 0.0},
-                               {27.0, "erfc underflow error", 0.0},
-                               {-27.0, "erfc underflow error", 2.0},
-                               {kInf, "erfc underflow error", 0.0},
-                               {-kInf, "erfc underflow error", 2.0},
-                               {26.64, "", sf::Erfc(26.64)},
-                           });
+  ExpectFailures(sf::Erfc,
+                 {
+                     {26.6418, "erfc underflow error", 0.0},
+                     {27.0, "erfc underflow error", 0.0},
+                     {-27.0, "erfc underflow error", 2.0},
+                     {kInf, "erfc underflow error", 0.0},
+                     {-kInf, "erfc underflow error", 2.0},
+                     {26.64, "", sf::Erfc(26.64)},
+                 });
   EXPECT_GT(sf::Erfc(26.6417), 0.0);
-  ExpectFailures(sf::Erf, {
-                              {27.0, "erfc underflow error", 1.0},
-                              {-27.0, "erfc underflow error", -1.0},
-                              {kInf, "erfc underflow error", 1.0},
-                              {-kInf, "erfc underflow error", -1.0},
-                          });
-  ExpectFailures(sf::NormDist, {
-                                   {40.0, "erfc underflow error", 1.0},
-                                   {-40.0, "erfc underflow error", 0.0},
-                                   {kInf, "erfc underflow error", 1.0},
-                                   {-kInf, "erfc underflow error", 0.0},
-                               });
+  ExpectFailures(sf::Erf,
+                 {
+                     {27.0, "erfc underflow error", 1.0},
+                     {-27.0, "erfc underflow error", -1.0},
+                     {kInf, "erfc underflow error", 1.0},
+                     {-kInf, "erfc underflow error", -1.0},
+                 });
+  ExpectFailures(sf::NormDist,
+                 {
+                     {40.0, "erfc underflow error", 1.0},
+                     {-40.0, "erfc underflow error", 0.0},
+                     {kInf, "erfc underflow error", 1.0},
+                     {-kInf, "erfc underflow error", 0.0},
+                 });
 }
 
 TEST(InvNormDistFailures, OutsideTheOpenInterval) {
-  ExpectFailures(sf::InvNormDist, {
-                                      {0.0, "ndtri domain error", -sf::NUM_MAX},
-                                      {-0.0, "ndtri domain error", -sf::NUM_MAX},
-                                      {-1.0, "ndtri domain error", -sf::NUM_MAX},
-                                      {-kInf, "ndtri domain error", -sf::NUM_MAX},
-                                      {1.0, "ndtri domain error", sf::NUM_MAX},
-                                      {2.0, "ndtri domain error", sf::NUM_MAX},
-                                      {kInf, "ndtri domain error", sf::NUM_MAX},
-                                  });
+  ExpectFailures(sf::InvNormDist,
+                 {
+                     {0.0, "ndtri domain error", -sf::NUM_MAX},
+                     {-0.0, "ndtri domain error", -sf::NUM_MAX},
+                     {-1.0, "ndtri domain error", -sf::NUM_MAX},
+                     {-kInf, "ndtri domain error", -sf::NUM_MAX},
+                     {1.0, "ndtri domain error", sf::NUM_MAX},
+                     {2.0, "ndtri domain error", sf::NUM_MAX},
+                     {kInf, "ndtri domain error", sf::NUM_MAX},
+                 });
 }
 
 TEST(ErfEdges, ExactValuesAndSymmetries) {
@@ -114,8 +126,8 @@ TEST(InvNormDistEdges, CentreSymmetryAndInverse) {
   const double upper = sf::InvNormDist(0.975);
   const double lower = sf::InvNormDist(0.025);
   EXPECT_GT(upper, 0);
-  EXPECT_NEAR(upper, -lower, 1e-14);  // 1 - 0.975 is not exactly 0.025
-  EXPECT_DOUBLE_EQ(upper, 1.9599639845400538);  // mpmath, rounded
+  EXPECT_NEAR(upper, -lower, 1e-14);                             // 1 - 0.975 is not exactly 0.025
+  EXPECT_DOUBLE_EQ(upper, 1.9599639845400538);                   // mpmath, rounded
   EXPECT_DOUBLE_EQ(sf::InvNormDist(1e-300), -37.0470962993612);  // tail, x >= 8
   // NormDist undoes it where both are well conditioned.
   for (double y : {0.001, 0.1, 0.3, 0.7, 0.9, 0.999}) {

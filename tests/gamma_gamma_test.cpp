@@ -17,10 +17,16 @@ using sf::test::kInf;
 using sf::test::kNaN;
 using Args = std::vector<double>;
 
-double GammaOf(const Args& a) { return sf::Gamma(a[0]); }
-double LogGammaOf(const Args& a) { return sf::LogGamma(a[0]); }
+double GammaOf(const Args& a) {
+  return sf::Gamma(a[0]);
+}
+double LogGammaOf(const Args& a) {
+  return sf::LogGamma(a[0]);
+}
 // Tables with a second column: the magnitude against which the error is measured.
-double SecondColumn(const Args& a) { return a[1]; }
+double SecondColumn(const Args& a) {
+  return a[1];
+}
 
 TEST(GammaAccuracy, PositiveArguments) {
   ExpectTableWithin("gamma_reduced", GammaOf, 5.5);   // measured 5.0 ulp (up to 32 shift factors)
@@ -85,36 +91,38 @@ void ExpectFailures(double (*routine)(double), const std::vector<FailureCase>& c
 }
 
 TEST(GammaFailures, PolesInfinitiesAndNaN) {
-  ExpectFailures(sf::Gamma, {
-                                {0.0, "gamma domain error", sf::NAN_VALUE, 1},
-                                {-0.0, "gamma domain error", sf::NAN_VALUE, 1},
-                                {-2.0, "gamma domain error", sf::NAN_VALUE, 1},
-                                {-33.0, "gamma domain error", sf::NAN_VALUE, 1},
-                                {-40.0, "gamma domain error", sf::NAN_VALUE, 1},  // q > 33 path
-                                {-1e300, "gamma domain error", sf::NAN_VALUE, 1},
-                                {-kInf, "", sf::NAN_VALUE, 1},
-                                {kInf, "", kInf, 1},
-                                {kNaN, "", kNaN, 1},
-                            });
+  ExpectFailures(sf::Gamma,
+                 {
+                     {0.0, "gamma domain error", sf::NAN_VALUE, 1},
+                     {-0.0, "gamma domain error", sf::NAN_VALUE, 1},
+                     {-2.0, "gamma domain error", sf::NAN_VALUE, 1},
+                     {-33.0, "gamma domain error", sf::NAN_VALUE, 1},
+                     {-40.0, "gamma domain error", sf::NAN_VALUE, 1},  // q > 33 path
+                     {-1e300, "gamma domain error", sf::NAN_VALUE, 1},
+                     {-kInf, "", sf::NAN_VALUE, 1},
+                     {kInf, "", kInf, 1},
+                     {kNaN, "", kNaN, 1},
+                 });
   // The fourth row, an exact-zero sine product in the reflection (a signed infinity without a
   // report), cannot be reached: |q - p| is at least 2^-47 for q > 33, so q sin(πz) is never 0.
 }
 
 TEST(LogGammaFailures, PolesInfinitiesNaNAndOverflow) {
-  ExpectFailures(sf::LogGamma, {
-                                   {0.0, "lgam singularity error", kInf, 1},
-                                   {-0.0, "lgam singularity error", kInf, 1},
-                                   {-3.0, "lgam singularity error", kInf, 1},
-                                   {-34.0, "lgam singularity error", kInf, 1},
-                                   {-50.0, "lgam singularity error", kInf, 1},  // reflection path
-                                   {-1e300, "lgam singularity error", kInf, 1},
-                                   {kInf, "", kInf, 1},
-                                   {-kInf, "", kInf, 1},
-                                   {kNaN, "", kNaN, 1},
-                                   {std::nextafter(2.556348e+305, kInf), "", kInf, 1},
-                                   {3e305, "", kInf, 1},
-                                   {sf::NUM_MAX, "", kInf, 1},
-                               });
+  ExpectFailures(sf::LogGamma,
+                 {
+                     {0.0, "lgam singularity error", kInf, 1},
+                     {-0.0, "lgam singularity error", kInf, 1},
+                     {-3.0, "lgam singularity error", kInf, 1},
+                     {-34.0, "lgam singularity error", kInf, 1},
+                     {-50.0, "lgam singularity error", kInf, 1},  // reflection path
+                     {-1e300, "lgam singularity error", kInf, 1},
+                     {kInf, "", kInf, 1},
+                     {-kInf, "", kInf, 1},
+                     {kNaN, "", kNaN, 1},
+                     {std::nextafter(2.556348e+305, kInf), "", kInf, 1},
+                     {3e305, "", kInf, 1},
+                     {sf::NUM_MAX, "", kInf, 1},
+                 });
 }
 
 TEST(GammaEdges, ExactValuesAtTheIntegers) {
@@ -146,8 +154,8 @@ TEST(GammaEdges, NearZeroFormAndSigns) {
       {-33.5, false, 1},  // floor 33 is odd
       {-34.5, true, -1},  // floor 34 is even
       {-35.5, false, 1},
-      {-33 + 0x1p-47, true, 1},    // the last shifted argument
-      {-33 - 0x1p-47, false, 1},   // the first reflected one
+      {-33 + 0x1p-47, true, 1},   // the last shifted argument
+      {-33 - 0x1p-47, false, 1},  // the first reflected one
       {-34 - 0x1p-46, true, -1},
   };
   for (const auto& c : cases) {
@@ -181,10 +189,20 @@ TEST(LogGammaEdges, SignsAfterEachBranch) {
     double x;
     int sign;
   } cases[] = {
-      {-0.5, -1}, {-1.5, 1}, {-2.5, -1}, {-33.5, 1}, {-34.5, -1}, {-35.5, 1}, {-1e10 - 0.5, -1},
-      {-34 + 0x1p-47, 1},  // the last shifted argument
+      {-0.5, -1},
+      {-1.5, 1},
+      {-2.5, -1},
+      {-33.5, 1},
+      {-34.5, -1},
+      {-35.5, 1},
+      {-1e10 - 0.5, -1},
+      {-34 + 0x1p-47, 1},   // the last shifted argument
       {-34 - 0x1p-46, -1},  // the first reflected one
-      {0.5, 1},   {12.5, 1}, {13.0, 1},  {1000.0, 1}, {2e8, 1},
+      {0.5, 1},
+      {12.5, 1},
+      {13.0, 1},
+      {1000.0, 1},
+      {2e8, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.x);

@@ -18,9 +18,13 @@ using Args = std::vector<double>;
 
 const double kEuler = 0.5772156649015329;
 
-double PsiOf(const Args& a) { return sf::Psi(a[0]); }
+double PsiOf(const Args& a) {
+  return sf::Psi(a[0]);
+}
 // Tables with a second column: the magnitude against which the error is measured.
-double SecondColumn(const Args& a) { return a[1]; }
+double SecondColumn(const Args& a) {
+  return a[1];
+}
 
 TEST(PsiAccuracy, PositiveArguments) {
   ExpectTableWithin("psi_series", PsiOf, 1.5);  // measured 1.43 ulp
@@ -38,11 +42,15 @@ TEST(PsiAccuracy, NegativeArguments) {
 }
 
 TEST(PsiFailures, PolesReportAndReturnNumMax) {
-  ExpectFailures(sf::Psi, {
-      {0.0, "psi singularity error", sf::NUM_MAX},   {-0.0, "psi singularity error", sf::NUM_MAX},
-      {-3.0, "psi singularity error", sf::NUM_MAX},  {-1e300, "psi singularity error", sf::NUM_MAX},
-      {-kInf, "psi singularity error", sf::NUM_MAX}, {kInf, "", kInf},
-  });
+  ExpectFailures(sf::Psi,
+                 {
+                     {0.0, "psi singularity error", sf::NUM_MAX},
+                     {-0.0, "psi singularity error", sf::NUM_MAX},
+                     {-3.0, "psi singularity error", sf::NUM_MAX},
+                     {-1e300, "psi singularity error", sf::NUM_MAX},
+                     {-kInf, "psi singularity error", sf::NUM_MAX},
+                     {kInf, "", kInf},
+                 });
   EXPECT_TRUE(std::isnan(sf::Psi(std::numeric_limits<double>::quiet_NaN())));
 }
 

@@ -15,13 +15,15 @@ using sf::test::ExpectTableWithin;
 using sf::test::kInf;
 using Args = std::vector<double>;
 
-double QOf(const Args& a) { return sf::Q(a[0]); }
+double QOf(const Args& a) {
+  return sf::Q(a[0]);
+}
 
 TEST(QAccuracy, CentreAndTails) {
   // x √½ uses the double √½, 6.8e-17 above the true one: Q comes out 0.3 to 0.6 x² ulp low,
   // the dominant error past x = 2.
   ExpectTableWithin("q_central", QOf, 6.0);  // measured 5.3 ulp
-  ExpectTableWithin("q_wide", QOf, 900.0);  // measured 831 ulp
+  ExpectTableWithin("q_wide", QOf, 900.0);   // measured 831 ulp
   // Against erfc(x s)/2 with that same double s: the extended kernel alone, rounded once.
   ExpectTableWithin("q_kernel", QOf, 3.0);  // measured 2.45 ulp
 }
@@ -31,7 +33,12 @@ TEST(QEdges, LimitsWithoutReports) {
     double x;
     double result;
   } cases[] = {
-      {0.0, 0.5}, {40.0, 0.0}, {200.0, 0.0}, {-200.0, 1.0}, {kInf, 0.0}, {-kInf, 1.0},
+      {0.0, 0.5},
+      {40.0, 0.0},
+      {200.0, 0.0},
+      {-200.0, 1.0},
+      {kInf, 0.0},
+      {-kInf, 1.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.x);

@@ -19,14 +19,17 @@ using Split = sf::test::SplitByReport;
 const char* const kPloss = "hyp2f1 partial loss of precision error";
 const char* const kOverflow = "hyp2f1 overflow error";
 
-double Hyp2F1Of(const std::vector<double>& v) { return sf::Hyp2F1(v[0], v[1], v[2], v[3]); }
+double Hyp2F1Of(const std::vector<double>& v) {
+  return sf::Hyp2F1(v[0], v[1], v[2], v[3]);
+}
 
 // sum |u_k| of the power series at x (a polynomial in the tables that use it).
 double TermMagnitudeSum(const std::vector<double>& v) {
   long double u = 1;
   long double sum = 1;
   for (int k = 0; k < 100000 && u != 0; ++k) {
-    u *= std::fabs((v[0] + k) * static_cast<long double>(v[1] + k) * v[3] / ((v[2] + k) * (k + 1.0L)));
+    u *= std::fabs((v[0] + k) * static_cast<long double>(v[1] + k) * v[3] /
+                   ((v[2] + k) * (k + 1.0L)));
     sum += u;
     if (u < 1e-30L * sum) break;
   }
@@ -94,7 +97,7 @@ TEST(Hyp2F1Accuracy, AtOne) {
 TEST(Hyp2F1Accuracy, AtMinusOne) {
   const Split s = MeasureSplit("hyp2f1_minus_one");
   EXPECT_LE(s.worst_unreported_rel, 1.2e-12) << s.worst;  // measured 1.05e-12 (6.81e3 ulp)
-  EXPECT_LE(s.reported, 1);                                // measured 1 of 300
+  EXPECT_LE(s.reported, 1);                               // measured 1 of 300
 }
 
 // ---- Accuracy, wide parameters (a, b, c in [-10, 10], |x| <= 1) -----------------------------
@@ -102,11 +105,14 @@ TEST(Hyp2F1Accuracy, AtMinusOne) {
 // Outside the rebuilt region the error estimate is honest: every result without the report is
 // within 1e-12 of the truth, and no result better than 1e-14 is reported.
 TEST(Hyp2F1Accuracy, WideParametersReportTheirPrecisionLoss) {
-  const Split s = MeasureSplit("hyp2f1_wide", [](const std::vector<double>& v) { return !Rebuilt(v); }, nullptr,
-                               " (direct)");
+  const Split s = MeasureSplit(
+      "hyp2f1_wide",
+      [](const std::vector<double>& v) { return !Rebuilt(v); },
+      nullptr,
+      " (direct)");
   EXPECT_LE(s.worst_unreported_rel, 1.5e-12) << s.worst;  // measured 1.29e-12 (8.63e3 ulp)
-  EXPECT_GE(s.best_reported_rel, 1e-14);                   // measured 2.01e-14
-  EXPECT_LE(s.reported, 50);                               // measured 40 of 1949
+  EXPECT_GE(s.best_reported_rel, 1e-14);                  // measured 2.01e-14
+  EXPECT_LE(s.reported, 50);                              // measured 40 of 1949
 }
 
 // The values rebuilt by the recurrence in c from c + n and c + n + 1 carry no report of their
@@ -121,8 +127,11 @@ TEST(Hyp2F1Accuracy, RebuiltByTheRecurrenceInC) {
 // Negative integer a: polynomials, with zeros, measured against sum |u_k|, 1 < |x| <= 10
 // included. From x >= -0.5 on the polynomial is summed as it stands.
 TEST(Hyp2F1Accuracy, TerminatingPolynomial) {
-  const Split s = MeasureSplit("hyp2f1_polynomial", [](const std::vector<double>& v) { return v[3] >= -0.5; },
-                               TermMagnitudeSum, " (x >= -0.5)");
+  const Split s = MeasureSplit(
+      "hyp2f1_polynomial",
+      [](const std::vector<double>& v) { return v[3] >= -0.5; },
+      TermMagnitudeSum,
+      " (x >= -0.5)");
   EXPECT_LE(s.worst_unreported, 4) << s.worst;  // measured 3.04 ulp of the scale
 }
 
@@ -130,8 +139,11 @@ TEST(Hyp2F1Accuracy, TerminatingPolynomial) {
 // 1 - x; when that is b, the polynomial becomes an infinite series in w that may cancel. The
 // estimate then mostly says so, but the results without a report are weaker.
 TEST(Hyp2F1Accuracy, TerminatingPolynomialBelowMinusOneHalf) {
-  const Split s = MeasureSplit("hyp2f1_polynomial", [](const std::vector<double>& v) { return v[3] < -0.5; },
-                               TermMagnitudeSum, " (x < -0.5)");
+  const Split s = MeasureSplit(
+      "hyp2f1_polynomial",
+      [](const std::vector<double>& v) { return v[3] < -0.5; },
+      TermMagnitudeSum,
+      " (x < -0.5)");
   EXPECT_LE(s.worst_unreported, 8000) << s.worst;  // measured 6.94e3 ulp of the scale
 }
 
@@ -147,11 +159,11 @@ TEST(Hyp2F1Errors, FailureTable) {
       {-3, 1, -2, 0.5, kOverflow},   // a terminates, but after (c)_k has reached zero
       {1, 2, 3, 1.5, kOverflow},     // |x| > 1, not a polynomial
       {1, 2, 3, -1.5, kOverflow},
-      {0.5, 0.5, 1, 1, kOverflow},   // x = 1, d = 0
-      {0.5, 0.7, 1, 1, kOverflow},   // x = 1, d < 0
-      {3, 1, 2, 1, kOverflow},       // x = 1, c - a = -1 and d = -2 < 0
-      {1, 2, 1.5, -1, kOverflow},    // x = -1, d = -1.5
-      {1, 2, 2, -1, kOverflow},      // x = -1, d = -1 (c = b, but |x| < 1 fails)
+      {0.5, 0.5, 1, 1, kOverflow},  // x = 1, d = 0
+      {0.5, 0.7, 1, 1, kOverflow},  // x = 1, d < 0
+      {3, 1, 2, 1, kOverflow},      // x = 1, c - a = -1 and d = -2 < 0
+      {1, 2, 1.5, -1, kOverflow},   // x = -1, d = -1.5
+      {1, 2, 2, -1, kOverflow},     // x = -1, d = -1 (c = b, but |x| < 1 fails)
   };
   for (const auto& c : overflows) {
     SCOPED_TRACE(testing::Message() << c.a << ", " << c.b << ", " << c.c << ", " << c.x);
@@ -206,12 +218,12 @@ TEST(Hyp2F1Values, ExactValues) {
   const struct {
     double a, b, c, x, value;
   } cases[] = {
-      {2, 3, 3, 0.5, 4},         // c = b: (1-x)^-a
-      {3, 2, 3, 0.5, 4},         // c = a: (1-x)^-b
-      {1, -2, -2, 0.5, 2},       // c = b comes before the test on c
-      {-2, 1, 1.5, 3, 1.8},      // polynomial at |x| > 1: 1 - 4 + 4.8
-      {-1, 1, -2, 0.5, 1.25},    // a terminates before (c)_k reaches zero
-      {-2, 3, 4, 1, 0.1},        // polynomial at x = 1: (c-b)_2 / (c)_2 = 2 / 20
+      {2, 3, 3, 0.5, 4},       // c = b: (1-x)^-a
+      {3, 2, 3, 0.5, 4},       // c = a: (1-x)^-b
+      {1, -2, -2, 0.5, 2},     // c = b comes before the test on c
+      {-2, 1, 1.5, 3, 1.8},    // polynomial at |x| > 1: 1 - 4 + 4.8
+      {-1, 1, -2, 0.5, 1.25},  // a terminates before (c)_k reaches zero
+      {-2, 3, 4, 1, 0.1},      // polynomial at x = 1: (c-b)_2 / (c)_2 = 2 / 20
       {-2, 1, 2, 0.95, 1 - 0.95 + 0.95 * 0.95 / 3},  // polynomial above 0.9 with d = 3
   };
   for (const auto& c : cases) {
@@ -242,7 +254,8 @@ TEST(Hyp2F1Values, GaussSumAtOne) {
   // c - a a non-positive integer and d >= 0: Euler's form, (1-x)^d times a polynomial: 0 at 1
   // for d > 0, the polynomial's value for d = 0.
   EXPECT_EQ(sf::Hyp2F1(2.5, -1.5, 1.5, 1), 0);  // d = 0.5
-  EXPECT_DOUBLE_EQ(sf::Hyp2F1(2.5, -1, 1.5, 1), 1 - (1.5 + 1) / 1.5);  // d = 0: 2F1(-1, 2.5; 1.5; 1)
+  EXPECT_DOUBLE_EQ(sf::Hyp2F1(2.5, -1, 1.5, 1),
+                   1 - (1.5 + 1) / 1.5);  // d = 0: 2F1(-1, 2.5; 1.5; 1)
 }
 
 // Euler's transformation for c - a a non-positive integer: 2F1(a, b; a-1; x)
@@ -286,7 +299,8 @@ TEST(Hyp2F1Values, RecurrenceInCRebuildsPoorValues) {
   double y = 0;
   for (int i = 0; i < 13; ++i) {
     const double c0 = c1 - 1;
-    y = (c1 * (c0 - (2 * c1 - (a + b + 1)) * x) * f1 + (c1 - a) * (c1 - b) * x * f0) / (c1 * c0 * (1 - x));
+    y = (c1 * (c0 - (2 * c1 - (a + b + 1)) * x) * f1 + (c1 - a) * (c1 - b) * x * f0) /
+        (c1 * c0 * (1 - x));
     c1 = c0;
     f0 = f1;
     f1 = y;
@@ -303,11 +317,14 @@ TEST(Hyp2F1Values, TransformBoundaries) {
   double err = 0, series_err = 0;
   EXPECT_EQ(sf::Hyp2F1Transform(1, 1, 2, 0.9, &err), sf::Hyp2F1Series(1, 1, 2, 0.9, &series_err));
   const double above = 0.9000000000000001;  // logarithmic formula (d = 0)
-  EXPECT_NE(sf::Hyp2F1Transform(1, 1, 2, above, &err), sf::Hyp2F1Series(1, 1, 2, above, &series_err));
+  EXPECT_NE(sf::Hyp2F1Transform(1, 1, 2, above, &err),
+            sf::Hyp2F1Series(1, 1, 2, above, &series_err));
   EXPECT_EQ(err, 0);
-  EXPECT_EQ(sf::Hyp2F1Transform(1.5, 2.5, 3.5, -0.5, &err), sf::Hyp2F1Series(1.5, 2.5, 3.5, -0.5, &series_err));
+  EXPECT_EQ(sf::Hyp2F1Transform(1.5, 2.5, 3.5, -0.5, &err),
+            sf::Hyp2F1Series(1.5, 2.5, 3.5, -0.5, &series_err));
   const double below = -0.5000000000000001;  // w = -x/(1-x)
-  EXPECT_NE(sf::Hyp2F1Transform(1.5, 2.5, 3.5, below, &err), sf::Hyp2F1Series(1.5, 2.5, 3.5, below, &series_err));
+  EXPECT_NE(sf::Hyp2F1Transform(1.5, 2.5, 3.5, below, &err),
+            sf::Hyp2F1Series(1.5, 2.5, 3.5, below, &series_err));
 }
 
 // Integer tests allow 1e-13: c = -2 + 5e-14 counts as the pole at -2, c = -2 + 2e-13 does not;

@@ -16,7 +16,9 @@ using Split = sf::test::SplitByReport;
 
 const char* const kPloss = "hyperg partial loss of precision error";
 
-double HyperGeoOf(const std::vector<double>& v) { return sf::HyperGeo(v[0], v[1], v[2]); }
+double HyperGeoOf(const std::vector<double>& v) {
+  return sf::HyperGeo(v[0], v[1], v[2]);
+}
 
 // sum |t_n| of the power series, the magnitude that its cancellation is measured against.
 double TermMagnitudeSum(const std::vector<double>& v) {
@@ -45,8 +47,8 @@ TEST(HyperGeoAccuracy, GridReportsItsPrecisionLoss) {
   const Split s = MeasureSplit("hypergeo_grid");
   EXPECT_GT(s.cases, 0);
   EXPECT_LE(s.worst_unreported_rel, 1.5e-12) << s.worst;  // measured 1.33e-12 (7.0e3 ulp)
-  EXPECT_GE(s.best_reported_rel, 2.5e-15);                 // measured 2.90e-15
-  EXPECT_LE(s.reported, s.cases / 3);                      // measured 488 of 2000
+  EXPECT_GE(s.best_reported_rel, 2.5e-15);                // measured 2.90e-15
+  EXPECT_LE(s.reported, s.cases / 3);                     // measured 488 of 2000
 }
 
 // x < 0 with positive parameters: the series cancels (terms up to e^|x| for a result that decays
@@ -54,7 +56,7 @@ TEST(HyperGeoAccuracy, GridReportsItsPrecisionLoss) {
 TEST(HyperGeoAccuracy, NegativeArgumentCancellationIsReported) {
   const Split s = MeasureSplit("hypergeo_negative_x");
   EXPECT_LE(s.worst_unreported_rel, 2.5e-12) << s.worst;  // measured 1.87e-12 (1.54e4 ulp)
-  EXPECT_GE(s.best_reported_rel, 5e-16);                   // measured 1.04e-15
+  EXPECT_GE(s.best_reported_rel, 5e-16);                  // measured 1.04e-15
 }
 
 // No cancellation: a, b > 0, x >= 0. The error grows with x (about x/3 ulp), from the rounding
@@ -103,11 +105,11 @@ TEST(HyperGeoErrors, FailureTable) {
     const char* text;
     double value;
   } cases[] = {
-      {1, 0, 1, "hyperg singularity error", sf::NUM_MAX},     // b = 0
-      {1, -1, 1, "hyperg singularity error", sf::NUM_MAX},    // bn reaches 0 at the second term
+      {1, 0, 1, "hyperg singularity error", sf::NUM_MAX},   // b = 0
+      {1, -1, 1, "hyperg singularity error", sf::NUM_MAX},  // bn reaches 0 at the second term
       {2.5, -3, 0.5, "hyperg singularity error", sf::NUM_MAX},
-      {0, 0, 2, "hyperg singularity error", sf::NUM_MAX},     // bn = 0 is tested before an = 0
-      {-3, -2, 2, "hyperg singularity error", sf::NUM_MAX},   // b reaches 0 before a does
+      {0, 0, 2, "hyperg singularity error", sf::NUM_MAX},    // bn = 0 is tested before an = 0
+      {-3, -2, 2, "hyperg singularity error", sf::NUM_MAX},  // b reaches 0 before a does
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.a << ", " << c.b << ", " << c.x);
@@ -234,7 +236,7 @@ TEST(HyperGeoValues, AsymptoticFormCountsTheLeftOutTerm) {
   const struct {
     double a, b, x, truth;
   } cases[] = {
-      {1, 2, 4, 13.3995375082860597695},       // (e^4 - 1)/4
+      {1, 2, 4, 13.3995375082860597695},           // (e^4 - 1)/4
       {1, 0.5, 20, 3845736925.65527837846853977},  // mpmath
   };
   for (const auto& c : cases) {
@@ -264,7 +266,8 @@ TEST(HyperGeoValues, AsymptoticSumConvergingFactors) {
   EXPECT_EQ(sf::HyperGeoAsymptoticSum(1, 1, 0.5, 1, &err), 1.5 + 0.5 * 0.4375);
   EXPECT_EQ(err, 0.75 + 2.5 * sf::MACH_EPS);  // the first omitted term, and the roundings
   // kind 2: 0.6666666666666666 - 1 + 2 + 2 - 2
-  EXPECT_EQ(sf::HyperGeoAsymptoticSum(1, 1, 0.5, 2, &err), 1.5 + 0.5 * (0.6666666666666666 - 1 + 2 + 2 - 2));
+  EXPECT_EQ(sf::HyperGeoAsymptoticSum(1, 1, 0.5, 2, &err),
+            1.5 + 0.5 * (0.6666666666666666 - 1 + 2 + 2 - 2));
   // any other kind: no factor
   EXPECT_EQ(sf::HyperGeoAsymptoticSum(1, 1, 0.5, 0, &err), 2.0);
   // kind 1 with other parameters: 2F0(0.5, 1.5; ; -0.4), u = 1, -0.3, 0.225, -0.2625: w = -2.5,

@@ -17,26 +17,38 @@ using sf::test::kInf;
 using sf::test::kNaN;
 using Args = std::vector<double>;
 
-double SiOf(const Args& a) { return sf::Si(a[0]); }
-double CiOf(const Args& a) { return sf::Ci(a[0]); }
-double ShiOf(const Args& a) { return sf::Shi(a[0]); }
-double ChiOf(const Args& a) { return sf::Chi(a[0]); }
+double SiOf(const Args& a) {
+  return sf::Si(a[0]);
+}
+double CiOf(const Args& a) {
+  return sf::Ci(a[0]);
+}
+double ShiOf(const Args& a) {
+  return sf::Shi(a[0]);
+}
+double ChiOf(const Args& a) {
+  return sf::Chi(a[0]);
+}
 
 // Ci oscillates through zeros: up to 4 its error is measured against 1, the size of ln x + gamma
 // and of the rational part that cancel there; beyond 4 against 1/|x|, the envelope of
 // Ci ~ sin x / x.
-double CiScale(const Args& a) { return std::fabs(a[0]) <= 4 ? 1.0 : 1 / std::fabs(a[0]); }
-double UnitScale(const Args&) { return 1.0; }
+double CiScale(const Args& a) {
+  return std::fabs(a[0]) <= 4 ? 1.0 : 1 / std::fabs(a[0]);
+}
+double UnitScale(const Args&) {
+  return 1.0;
+}
 
 TEST(SineCosineIntegralsAccuracy, Si) {
   ExpectTableWithin("si_small", SiOf, 3.5);  // measured 2.91 ulp
-  ExpectTableWithin("si_tiny", SiOf, 1.0);  // measured 0.935 ulp
-  ExpectTableWithin("si_large", SiOf, 2);  // measured 1.41 ulp
+  ExpectTableWithin("si_tiny", SiOf, 1.0);   // measured 0.935 ulp
+  ExpectTableWithin("si_large", SiOf, 2);    // measured 1.41 ulp
 }
 
 TEST(SineCosineIntegralsAccuracy, Ci) {
-  ExpectTableWithin("ci_tiny", CiOf, 1.5);  // measured 0.99 ulp
-  ExpectTableWithin("ci_small", CiOf, 5, CiScale);  // measured 4.62 ulp of 1
+  ExpectTableWithin("ci_tiny", CiOf, 1.5);            // measured 0.99 ulp
+  ExpectTableWithin("ci_small", CiOf, 5, CiScale);    // measured 4.62 ulp of 1
   ExpectTableWithin("ci_large", CiOf, 3.5, CiScale);  // measured 3.06 ulp of 1/x
   ExpectTableWithin("ci_zeros", CiOf, 2.5, CiScale);  // measured 2.25 ulp of the scale
 }
@@ -48,10 +60,10 @@ TEST(SineCosineIntegralsAccuracy, Shi) {
 }
 
 TEST(SineCosineIntegralsAccuracy, Chi) {
-  ExpectTableWithin("chi_series", ChiOf, 5.5);  // measured 4.72 ulp
-  ExpectTableWithin("chi_tiny", ChiOf, 1.5);  // measured 0.97 ulp
+  ExpectTableWithin("chi_series", ChiOf, 5.5);           // measured 4.72 ulp
+  ExpectTableWithin("chi_tiny", ChiOf, 1.5);             // measured 0.97 ulp
   ExpectTableWithin("chi_zero", ChiOf, 1.0, UnitScale);  // measured 0.714 ulp of 1
-  ExpectTableWithin("chi_cheb", ChiOf, 3.5);  // measured 2.98 ulp
+  ExpectTableWithin("chi_cheb", ChiOf, 3.5);             // measured 2.98 ulp
 }
 
 // The routines make no reports; these are their fixed results, compared by bits.
@@ -90,10 +102,14 @@ TEST(SineCosineIntegrals, TwelveDigitValues) {
     double (*routine)(double);
     double x, value;
   } cases[] = {
-      {"Si", sf::Si, 1, 0.946083070367},   {"Ci", sf::Ci, 1, 0.337403922901},
-      {"Si", sf::Si, 5, 1.54993124494},    {"Ci", sf::Ci, 5, -0.190029749657},
-      {"Si", sf::Si, 10, 1.65834759422},   {"Ci", sf::Ci, 10, -0.0454564330045},
-      {"Shi", sf::Shi, 1, 1.05725087538},  {"Chi", sf::Chi, 1, 0.837866940980},
+      {"Si", sf::Si, 1, 0.946083070367},
+      {"Ci", sf::Ci, 1, 0.337403922901},
+      {"Si", sf::Si, 5, 1.54993124494},
+      {"Ci", sf::Ci, 5, -0.190029749657},
+      {"Si", sf::Si, 10, 1.65834759422},
+      {"Ci", sf::Ci, 10, -0.0454564330045},
+      {"Shi", sf::Shi, 1, 1.05725087538},
+      {"Chi", sf::Chi, 1, 0.837866940980},
       {"Shi", sf::Shi, 10, 1246.11449020},
   };
   for (const auto& c : cases) {

@@ -14,21 +14,18 @@ TEST(Registry, TableHoldsTheSixtyOneFunctionsInListingOrder) {
     const char* name;
     int argument_count;
   } expected[] = {
-      {"Sin", 1}, {"Cos", 1}, {"CosDG", 1}, {"Tan", 1},
-      {"TanDG", 1}, {"Sec", 1}, {"Csc", 1}, {"Cot", 1},
-      {"ASin", 1}, {"ACos", 1}, {"ATan", 1}, {"ATan2", 2},
-      {"Sinh", 1}, {"Cosh", 1}, {"Tanh", 1}, {"ASinh", 1},
-      {"ACosh", 1}, {"ATanh", 1}, {"Exp", 1}, {"Log", 1},
-      {"Log10", 1}, {"Sqrt", 1}, {"Floor", 1}, {"Ceil", 1},
-      {"Abs", 1}, {"Gamma", 1}, {"LogGamma", 1}, {"Beta", 2},
-      {"Psi", 1}, {"J0", 1}, {"J1", 1}, {"Jv", 2},
-      {"Y0", 1}, {"Y1", 1}, {"Yv", 2}, {"K0", 1},
-      {"K1", 1}, {"I0", 1}, {"I1", 1}, {"Iv", 2},
-      {"NormDist", 1}, {"InvNormDist", 1}, {"Q", 1}, {"Erf", 1},
-      {"Erfc", 1}, {"HyperGeo", 3}, {"Hyp2F1", 4}, {"Ellpk", 1},
-      {"Ellik", 2}, {"Ellpe", 1}, {"Ellie", 2}, {"SinDG", 1},
-      {"Struve", 2}, {"Si", 1}, {"Ci", 1}, {"Shi", 1},
-      {"Chi", 1}, {"Lorentzian", 1}, {"Jn", 2}, {"Yn", 2},
+      {"Sin", 1},      {"Cos", 1},         {"CosDG", 1},      {"Tan", 1},   {"TanDG", 1},
+      {"Sec", 1},      {"Csc", 1},         {"Cot", 1},        {"ASin", 1},  {"ACos", 1},
+      {"ATan", 1},     {"ATan2", 2},       {"Sinh", 1},       {"Cosh", 1},  {"Tanh", 1},
+      {"ASinh", 1},    {"ACosh", 1},       {"ATanh", 1},      {"Exp", 1},   {"Log", 1},
+      {"Log10", 1},    {"Sqrt", 1},        {"Floor", 1},      {"Ceil", 1},  {"Abs", 1},
+      {"Gamma", 1},    {"LogGamma", 1},    {"Beta", 2},       {"Psi", 1},   {"J0", 1},
+      {"J1", 1},       {"Jv", 2},          {"Y0", 1},         {"Y1", 1},    {"Yv", 2},
+      {"K0", 1},       {"K1", 1},          {"I0", 1},         {"I1", 1},    {"Iv", 2},
+      {"NormDist", 1}, {"InvNormDist", 1}, {"Q", 1},          {"Erf", 1},   {"Erfc", 1},
+      {"HyperGeo", 3}, {"Hyp2F1", 4},      {"Ellpk", 1},      {"Ellik", 2}, {"Ellpe", 1},
+      {"Ellie", 2},    {"SinDG", 1},       {"Struve", 2},     {"Si", 1},    {"Ci", 1},
+      {"Shi", 1},      {"Chi", 1},         {"Lorentzian", 1}, {"Jn", 2},    {"Yn", 2},
       {"Kn", 2},
   };
   int i = 0;

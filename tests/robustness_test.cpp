@@ -16,12 +16,13 @@ using sf::test::kInf;
 using sf::test::kNaN;
 
 const std::vector<double> kValues = {
-    0.0,   -0.0,  kNaN,   kInf,   -kInf,   sf::NUM_MAX, -sf::NUM_MAX, 4.9e-324, -1e-300,
-    1e-20, 0.5,   -0.5,   1.0,    -1.0,    2.0,         -3.0,         7.5,      -12.25,
-    100.0, 1e10,  -1e10,  3e9,    2147483648.0, -2147483649.0, 1e300,  -1e300,
+    0.0,   -0.0, kNaN,  kInf, -kInf,        sf::NUM_MAX,   -sf::NUM_MAX, 4.9e-324, -1e-300,
+    1e-20, 0.5,  -0.5,  1.0,  -1.0,         2.0,           -3.0,         7.5,      -12.25,
+    100.0, 1e10, -1e10, 3e9,  2147483648.0, -2147483649.0, 1e300,        -1e300,
 };
 // For three to five arguments the full product would be too long: a smaller set.
-const std::vector<double> kFewValues = {0.0, kNaN, kInf, -kInf, 1e-300, 0.5, 0.95, -1.0, 2.0, -3.0, 50.0, 1e300, -1e300};
+const std::vector<double> kFewValues = {
+    0.0, kNaN, kInf, -kInf, 1e-300, 0.5, 0.95, -1.0, 2.0, -3.0, 50.0, 1e300, -1e300};
 
 // Calls the entry with every combination of values for its arguments.
 void CallAllCombinations(const sf::FunctionEntry& entry) {

@@ -1,8 +1,8 @@
 // Console transcripts: runs the built sfcalc on tests/transcripts/<case>.in and compares its
 // standard output and standard error, separately and byte for byte, with <case>.out and
 // <case>.err. The exit status must be 0.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,15 +38,18 @@ std::vector<std::string> CaseNames() {
 
 // Runs sfcalc with stdin from input_path; returns the exit status, fills out and err.
 int RunSfcalc(const fs::path& input_path, std::string* out, std::string* err) {
-  const fs::path dir = fs::temp_directory_path() / ("sfcalc_transcript_" + std::to_string(getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("sfcalc_transcript_" + std::to_string(getpid()));
   fs::create_directories(dir);
   const std::string out_path = (dir / "stdout").string();
   const std::string err_path = (dir / "stderr").string();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, input_path.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(
+      &actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(
+      &actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   char program[] = SFCALC_BINARY;
   char* argv[] = {program, nullptr};
   pid_t pid = 0;

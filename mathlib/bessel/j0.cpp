@@ -11,11 +11,20 @@ namespace {
 // below 5 are factored out, so that the result keeps its accuracy near them. Max error of J0
 // measured 7.5 ulp on (0, 5] away from the zeros, 7.8 ulp of sqrt(2/(pi x)) near them.
 constexpr double J0N[] = {
-    -4794432209.782018, 1956174919465.5657, -249248344360967.72, 9708622510473064.0,
+    -4794432209.782018,
+    1956174919465.5657,
+    -249248344360967.72,
+    9708622510473064.0,
 };
 constexpr double J0D[] = {
-    499.563147152651,   173785.4016763747,  48440965.83399621,      11185553704.535683,
-    2112775201154.892,  310518229857422.56, 3.1812195594320496e+16, 1.7108629408104315e+18,
+    499.563147152651,
+    173785.4016763747,
+    48440965.83399621,
+    11185553704.535683,
+    2112775201154.892,
+    310518229857422.56,
+    3.1812195594320496e+16,
+    1.7108629408104315e+18,
 };
 
 // Squares of the first two zeros of J0, j1 = 2.404825557695773 and j2 = 5.520078110286311.
@@ -35,7 +44,8 @@ double J0(double x) {
   const double z = x * x;
   // 1 - x^2/4: the next term, x^4/64, is below 2^-60 of the result here.
   if (x < 1e-05) return 1 - 0.25 * z;
-  return (z - J0_ZERO1_SQUARED) * (z - J0_ZERO2_SQUARED) * PolyEval(z, J0N, 3) / PolyEval1(z, J0D, 8);
+  return (z - J0_ZERO1_SQUARED) * (z - J0_ZERO2_SQUARED) * PolyEval(z, J0N, 3) /
+         PolyEval1(z, J0D, 8);
 }
 
 }  // namespace sf

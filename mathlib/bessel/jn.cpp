@@ -47,7 +47,7 @@ double Jn(int order, double x) {
   if (n == 0) return sign * J0(x);
   if (n == 1) return sign * J1(x);
   // From order 2 on (order 2 too: 2 J1(x)/x - J0(x) cancels to noise for small x).
-  if (x < MACH_EPS) return 0.0;  // J_n(x) < (x/2)^2 / 2 here
+  if (x < MACH_EPS) return 0.0;           // J_n(x) < (x/2)^2 / 2 here
   if (!IsFinite(x)) return sign * J0(x);  // a NaN, or the NaN and report of J0 at infinity
 
   // The fraction, started at order m = n + 53, has converged when m lies above x by several

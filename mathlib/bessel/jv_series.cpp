@@ -31,7 +31,8 @@ double JvSeries(double n, double x) {
   int e = 0;
   Frexp(0.5 * x, &e);
   const double en = e * n;
-  const int ex = (Abs(en) < 2147483647.0) ? static_cast<int>(en) : (en < 0 ? -2147483647 : 2147483647);
+  const int ex =
+      (Abs(en) < 2147483647.0) ? static_cast<int>(en) : (en < 0 ? -2147483647 : 2147483647);
   if (-1023 < ex && ex < 1023 && 0 < n && n < 170.6243769563027) {
     return y * Pow(0.5 * x, n) / Gamma(n + 1);
   }

@@ -92,7 +92,7 @@ double Kn(int order, double x) {
       double c = factorial / n;  // (n-1-i)!
       double m = 1;              // i!
       double s = c;
-      double w = 1;              // (-x^2/4)^i
+      double w = 1;  // (-x^2/4)^i
       for (int i = 1; i < n; ++i) {
         c = c / (n - i);
         m = m * i;

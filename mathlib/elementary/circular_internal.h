@@ -15,7 +15,7 @@ inline constexpr double R3 = 2.6951514290790595e-15;  // 0x3CE8469898CC5170
 
 // Above 2^30 radians the reduction can no longer be trusted; above 1e14 degrees the remainder
 // modulo 45 loses every fraction digit of the argument.
-inline constexpr double RADIAN_TLOSS_LIMIT = 1073741824;  // 2^30
+inline constexpr double RADIAN_TLOSS_LIMIT = 1073741824;       // 2^30
 inline constexpr double DEGREE_TLOSS_LIMIT = 100000000000000;  // 1e14
 
 // The octant count of a >= 0 by steps of size step (PI_4 or 45): y = floor(a / step), and j = y

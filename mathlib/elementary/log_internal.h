@@ -7,7 +7,8 @@
 
 namespace sf {
 
-inline constexpr double LOG_SQRT_HALF = 0.7071067811865476;  // 1/sqrt(2): mantissas below it are doubled
+inline constexpr double LOG_SQRT_HALF =
+    0.7071067811865476;  // 1/sqrt(2): mantissas below it are doubled
 
 // The arguments a logarithm does not reduce: a NaN and +infinity come back unchanged, a zero
 // reports SING under name and gives -infinity, anything else not above 0 reports DOMAIN and

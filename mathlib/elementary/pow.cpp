@@ -73,7 +73,8 @@ constexpr double POW_R[] = {
     0.6931471805599453,
 };
 
-constexpr double LOG2E_MINUS_1 = 0.4426950408889634;  // log2(e) - 1: w log2(e) = w + w (log2(e) - 1)
+constexpr double LOG2E_MINUS_1 =
+    0.4426950408889634;  // log2(e) - 1: w log2(e) = w + w (log2(e) - 1)
 
 // Factors of the binomial series of (1 + d)^y; 1/720 in extended precision.
 constexpr long double ONE_OVER_720 = 1.0L / 720;  // 0.001388888888888889...
@@ -81,11 +82,11 @@ constexpr double ONE_OVER_120 = 0.008333333333333333;
 constexpr double ONE_OVER_24 = 0.041666666666666664;
 constexpr double ONE_OVER_6 = 0.16666666666666666;
 
-constexpr double NEAR_ONE = 0.001;     // |x - 1| (or |(x - 1) y|) below which the series is taken
-constexpr double POWI_LIMIT = 32768;   // integer powers of integers below it go to Powi
+constexpr double NEAR_ONE = 0.001;    // |x - 1| (or |(x - 1) y|) below which the series is taken
+constexpr double POWI_LIMIT = 32768;  // integer powers of integers below it go to Powi
 constexpr double MAX_SIXTEENTHS = 16383;   // 2^(16383/16) is just below 2^1024
 constexpr double MIN_SIXTEENTHS = -17184;  // 2^(-17184/16) = 2^-1074, the least subnormal
-constexpr double HUGE_POWER = 0x1p64;  // an even integer, and far out of range for any x != 1
+constexpr double HUGE_POWER = 0x1p64;      // an even integer, and far out of range for any x != 1
 
 // |y| below which E y1 and t1h + E y1 are exact in Pow: |16 E| < 2^15 and |16 y1| < 2^38 make
 // E y1 a multiple of 1/256 below 2^44.1, and |t1h| < 0.07 |y| + 70 keeps the sum below 2^45.
@@ -113,7 +114,9 @@ struct IndexBucket {
   int index;            // the index of the top of the bucket
 };
 
-constexpr int BucketOf(std::uint64_t f_bits) { return static_cast<int>((f_bits >> 48) & 0xF); }
+constexpr int BucketOf(std::uint64_t f_bits) {
+  return static_cast<int>((f_bits >> 48) & 0xF);
+}
 
 constexpr std::array<IndexBucket, 16> MakeIndexBuckets() {
   std::array<IndexBucket, 16> buckets{};
@@ -132,7 +135,8 @@ constexpr std::array<IndexBucket, 16> MakeIndexBuckets() {
 constexpr bool OneBoundaryPerBucket() {
   for (int j = 1; j < 16; j += 2)
     for (int k = j + 2; k < 16; k += 2)
-      if (BucketOf(std::bit_cast<std::uint64_t>(T[j])) == BucketOf(std::bit_cast<std::uint64_t>(T[k])))
+      if (BucketOf(std::bit_cast<std::uint64_t>(T[j])) ==
+          BucketOf(std::bit_cast<std::uint64_t>(T[k])))
         return false;
   return true;
 }
@@ -268,7 +272,9 @@ inline double PowOfPositive(double x, double y, bool negative_result) {
 }  // namespace
 
 // The largest multiple of 1/16 not above t.
-double FloorToSixteenth(double t) { return Sixteenths(t); }
+double FloorToSixteenth(double t) {
+  return Sixteenths(t);
+}
 
 // x^y. Reports "Pow" DOMAIN (and gives NAN_VALUE) for x < 0 with y not an integer and for x = +-1
 // with y infinite; overflow and underflow on its own paths give +-infinity and +-0 silently.

@@ -11,7 +11,8 @@ namespace {
 
 // (sinh x - x) / x^3 = SINH_P(x^2) / SINH_Q(x^2), |x| <= 1; SINH_Q is monic. sinh measured
 // 0.70 ulp there.
-constexpr double SINH_P[] = {-0.789474443963537, -163.72585752598383, -11561.443576500522, -351754.9648081514};
+constexpr double SINH_P[] = {
+    -0.789474443963537, -163.72585752598383, -11561.443576500522, -351754.9648081514};
 constexpr double SINH_Q[] = {-277.7110814206028, 36157.827983443196, -2110529.7888489086};
 
 }  // namespace

@@ -33,7 +33,7 @@ double Sqrt(double x) {
     y = (y + x / y) * 0.5;
     return y;
   }
-  if (x >= 0) return 0.0;  // +0 and -0 alike
+  if (x >= 0) return 0.0;     // +0 and -0 alike
   MathError("Sqrt", DOMAIN);  // x < 0, -infinity or NaN
   return NAN_VALUE;
 }

@@ -10,16 +10,24 @@
 namespace sf {
 
 // 1 for a NaN (exponent field 2047, fraction not zero), else 0.
-inline int IsNan(double x) { return (bits::ToBits(x) & ~bits::SIGN_MASK) > bits::EXPONENT_MASK; }
+inline int IsNan(double x) {
+  return (bits::ToBits(x) & ~bits::SIGN_MASK) > bits::EXPONENT_MASK;
+}
 
 // 1 unless x is an infinity or a NaN.
-inline int IsFinite(double x) { return bits::ExponentField(x) != 2047; }
+inline int IsFinite(double x) {
+  return bits::ExponentField(x) != 2047;
+}
 
 // 1 when the sign bit is set (negative numbers, -0, NaNs with the sign set).
-inline int Signbit(double x) { return static_cast<int>(bits::ToBits(x) >> 63); }
+inline int Signbit(double x) {
+  return static_cast<int>(bits::ToBits(x) >> 63);
+}
 
 // x with the sign bit cleared, for every input.
-inline double Abs(double x) { return bits::FromBits(bits::ToBits(x) & ~bits::SIGN_MASK); }
+inline double Abs(double x) {
+  return bits::FromBits(bits::ToBits(x) & ~bits::SIGN_MASK);
+}
 
 // The largest integer value not above x; zeros, infinities and NaNs come back unchanged.
 inline double Floor(double x) {
@@ -70,7 +78,8 @@ double LdexpSlow(double x, int n);
 inline double Ldexp(double x, int n) {
   // Normal x and a normal result: only the exponent field changes (exact).
   const int field = bits::ExponentField(x);
-  if (field != 0 && field != 2047 && n > -field && n < 2047 - field) return bits::WithExponentField(x, field + n);
+  if (field != 0 && field != 2047 && n > -field && n < 2047 - field)
+    return bits::WithExponentField(x, field + n);
   return LdexpSlow(x, n);
 }
 

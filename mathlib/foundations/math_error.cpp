@@ -10,7 +10,12 @@ char math_error_text[MATH_ERROR_TEXT_SIZE] = "";
 namespace {
 // Indexed by kind; entry 0 serves every code outside 1 to 6.
 constexpr const char* kind_text[] = {
-    "unknown",   "domain",    "singularity", "overflow", "underflow", "total loss of precision",
+    "unknown",
+    "domain",
+    "singularity",
+    "overflow",
+    "underflow",
+    "total loss of precision",
     "partial loss of precision",
 };
 }  // namespace

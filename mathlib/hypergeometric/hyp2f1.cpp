@@ -1,8 +1,8 @@
 // Gauss hypergeometric function 2F1(a, b; c; x).
+#include "elementary/elementary.h"
 #include "foundations/constants.h"
 #include "foundations/fp.h"
 #include "foundations/math_error.h"
-#include "elementary/elementary.h"
 #include "gamma/gamma.h"
 #include "hypergeometric/hypergeometric.h"
 #include "hypergeometric/hypergeometric_internal.h"
@@ -17,7 +17,9 @@ constexpr double INTEGER_TOLERANCE = 1e-13;
 // The most steps of the recurrence in c that rebuild a poorly converged value.
 constexpr double MAX_REBUILD_STEPS = 10000;
 
-bool IsNonPositiveInteger(double v) { return v <= 0 && Abs(v - Round(v)) < INTEGER_TOLERANCE; }
+bool IsNonPositiveInteger(double v) {
+  return v <= 0 && Abs(v - Round(v)) < INTEGER_TOLERANCE;
+}
 
 // The last step of every evaluation: the precision report.
 double Finish(double y, double err) {
@@ -123,7 +125,8 @@ double Hyp2F1(double a, double b, double c, double x) {
     double f = f1;
     for (int i = 0; i < n; ++i) {
       const double c0 = c1 - 1;
-      f = (c1 * (c0 - (2 * c1 - (a + b + 1)) * x) * f1 + (c1 - a) * (c1 - b) * x * f0) / (c1 * c0 * s);
+      f = (c1 * (c0 - (2 * c1 - (a + b + 1)) * x) * f1 + (c1 - a) * (c1 - b) * x * f0) /
+          (c1 * c0 * s);
       c1 = c0;
       f0 = f1;
       f1 = f;

@@ -1,8 +1,8 @@
 // Gauss hypergeometric function 2F1(a, b; c; x) for |x| <= 1 away from the special parameters:
 // the power series where it converges fast, linear transformations where it does not.
+#include "elementary/elementary.h"
 #include "foundations/constants.h"
 #include "foundations/fp.h"
-#include "elementary/elementary.h"
 #include "gamma/gamma.h"
 #include "hypergeometric/hypergeometric_internal.h"
 
@@ -13,7 +13,9 @@ namespace {
 // The most terms of the finite sum in the logarithmic limit, |c - a - b| at most.
 constexpr double MAX_FINITE_SUM_TERMS = 10000;
 
-bool IsNonPositiveInteger(double v) { return v <= 0 && Abs(v - Round(v)) < 1e-13; }
+bool IsNonPositiveInteger(double v) {
+  return v <= 0 && Abs(v - Round(v)) < 1e-13;
+}
 
 // 2F1 for x > 0.9 and d = c - a - b within 1e-13 of the integer id: the limit of the
 // transformation to 1 - x, where Gamma(d) and Gamma(-d) have poles and the two terms merge into
@@ -126,7 +128,8 @@ double Hyp2F1Transform(double a, double b, double c, double x, double* err) {
   if (!(Abs(d - id) > 1e-13)) {
     // Every term of the logarithmic limit carries such a factor: the finite series is the value.
     if (polynomial) return Hyp2F1Series(a, b, c, x, err);
-    if (Abs(id) <= MAX_FINITE_SUM_TERMS) return Hyp2F1Logarithmic(a, b, c, s, d, id);  // err stays 0
+    if (Abs(id) <= MAX_FINITE_SUM_TERMS)
+      return Hyp2F1Logarithmic(a, b, c, s, d, id);  // err stays 0
     // A finite sum of |d| terms is out of reach (and its count would not fit an int): the power
     // series stands, with its own estimate.
     return Hyp2F1Series(a, b, c, x, err);

@@ -30,7 +30,8 @@ std::vector<ReferenceCase> LoadTable(const std::string& name) {
       continue;
     }
     ReferenceCase c;
-    for (std::size_t i = 0; i + 1 < words.size(); ++i) c.args.push_back(std::strtod(words[i].c_str(), nullptr));
+    for (std::size_t i = 0; i + 1 < words.size(); ++i)
+      c.args.push_back(std::strtod(words[i].c_str(), nullptr));
     c.expected = std::strtold(words.back().c_str(), nullptr);
     cases.push_back(c);
   }
@@ -64,7 +65,8 @@ std::string TableReport::Describe() const {
   std::snprintf(buffer, sizeof buffer, "%.17Lg", worst.expected);
   s << "): expected " << buffer;
   std::snprintf(buffer, sizeof buffer, "%.17g", worst_got);
-  s << ", got " << buffer << "; " << static_cast<double>(max_error) << " over " << cases << " cases";
+  s << ", got " << buffer << "; " << static_cast<double>(max_error) << " over " << cases
+    << " cases";
   return s.str();
 }
 
@@ -89,13 +91,17 @@ TableReport MeasureTable(const std::string& name, const Routine& routine, const 
   return report;
 }
 
-void ExpectTableWithin(const std::string& name, const Routine& routine, double bound, const Scale& scale) {
+void ExpectTableWithin(const std::string& name, const Routine& routine, double bound,
+                       const Scale& scale) {
   const TableReport report = MeasureTable(name, routine, scale);
   EXPECT_GT(report.cases, 0) << name;
   EXPECT_LE(report.max_error, bound) << name << ": " << report.Describe();
   // Shown on success too, so that bounds can be kept next to what was measured.
-  std::printf("[ measured ] %s: max %.3g %s over %d cases\n", name.c_str(),
-              static_cast<double>(report.max_error), scale ? "ulp of scale" : "ulp", report.cases);
+  std::printf("[ measured ] %s: max %.3g %s over %d cases\n",
+              name.c_str(),
+              static_cast<double>(report.max_error),
+              scale ? "ulp of scale" : "ulp",
+              report.cases);
 }
 
 }  // namespace sf::test

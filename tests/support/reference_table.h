@@ -40,7 +40,8 @@ struct TableReport {
 
 // Worst error of the routine over the table: in ULPs of the true value, or, with a scale, as
 // |got - expected| in ULPs of scale(args).
-TableReport MeasureTable(const std::string& name, const Routine& routine, const Scale& scale = nullptr);
+TableReport MeasureTable(const std::string& name, const Routine& routine,
+                         const Scale& scale = nullptr);
 
 // Measures the table and asserts that it has cases and that the worst error is at most bound.
 void ExpectTableWithin(const std::string& name, const Routine& routine, double bound,

@@ -15,7 +15,9 @@ Routine Unary(double (*f)(double)) {
   return [f](const std::vector<double>& a) { return f(a[0]); };
 }
 
-void ExpectTables(double (*f)(double), const std::vector<TableBound>& tables) { ExpectTables(Unary(f), tables); }
+void ExpectTables(double (*f)(double), const std::vector<TableBound>& tables) {
+  ExpectTables(Unary(f), tables);
+}
 
 void ExpectTables(const Routine& routine, const std::vector<TableBound>& tables) {
   for (const TableBound& t : tables) {
@@ -38,8 +40,9 @@ void ExpectFailures(double (*routine)(double), const std::vector<FailureAt>& cas
   }
 }
 
-SplitByReport MeasureSplitByReport(const std::string& name, const Routine& routine, const char* report,
-                                   const CaseFilter& filter, const Scale& scale, const std::string& label) {
+SplitByReport MeasureSplitByReport(const std::string& name, const Routine& routine,
+                                   const char* report, const CaseFilter& filter, const Scale& scale,
+                                   const std::string& label) {
   SplitByReport s;
   for (const ReferenceCase& c : LoadTable(name)) {
     if (filter && !filter(c.args)) continue;
@@ -47,7 +50,8 @@ SplitByReport MeasureSplitByReport(const std::string& name, const Routine& routi
     const double got = routine(c.args);
     const bool reported = std::strcmp(sf::math_error_text, report) == 0;
     const long double rel = std::fabs((got - c.expected) / c.expected);
-    const long double ulp = scale ? std::fabs(got - c.expected) / UlpOf(scale(c.args)) : UlpError(got, c.expected);
+    const long double ulp =
+        scale ? std::fabs(got - c.expected) / UlpOf(scale(c.args)) : UlpError(got, c.expected);
     ++s.cases;
     // The comparisons are written so that a NaN takes the place of the worst (or best) figure.
     if (reported) {
@@ -68,11 +72,17 @@ SplitByReport MeasureSplitByReport(const std::string& name, const Routine& routi
       if (!(rel <= s.worst_unreported_rel)) s.worst_unreported_rel = rel;
     }
   }
-  std::printf("[ measured ] %s%s: %d cases, %d reported; unreported max %.3g %s (relative %.3g); "
-              "reported min relative %.3g\n",
-              name.c_str(), label.c_str(), s.cases, s.reported, static_cast<double>(s.worst_unreported),
-              scale ? "ulp of scale" : "ulp", static_cast<double>(s.worst_unreported_rel),
-              static_cast<double>(s.best_reported_rel));
+  std::printf(
+      "[ measured ] %s%s: %d cases, %d reported; unreported max %.3g %s (relative %.3g); "
+      "reported min relative %.3g\n",
+      name.c_str(),
+      label.c_str(),
+      s.cases,
+      s.reported,
+      static_cast<double>(s.worst_unreported),
+      scale ? "ulp of scale" : "ulp",
+      static_cast<double>(s.worst_unreported_rel),
+      static_cast<double>(s.best_reported_rel));
   return s;
 }
 

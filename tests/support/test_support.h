@@ -14,8 +14,9 @@
 #include "support/reference_table.h"
 
 // Same value and same sign of zero, or the same NaN bits.
-#define EXPECT_SAME(expected, actual) \
-  EXPECT_EQ(sf::bits::ToBits(expected), sf::bits::ToBits(actual)) << (expected) << " vs " << (actual)
+#define EXPECT_SAME(expected, actual)                             \
+  EXPECT_EQ(sf::bits::ToBits(expected), sf::bits::ToBits(actual)) \
+      << (expected) << " vs " << (actual)
 
 namespace sf::test {
 
@@ -26,7 +27,9 @@ inline constexpr double kTiny = std::numeric_limits<double>::denorm_min();  // t
 inline constexpr double kOddNaN = sf::bits::FromBits(0xFFF4000000000123);
 
 // The same bits: the predicate of EXPECT_SAME.
-inline bool SameBits(double a, double b) { return sf::bits::ToBits(a) == sf::bits::ToBits(b); }
+inline bool SameBits(double a, double b) {
+  return sf::bits::ToBits(a) == sf::bits::ToBits(b);
+}
 
 // |got - want| in units of the last place of want.
 double UlpsApart(double got, double want);
@@ -35,7 +38,9 @@ double UlpsApart(double got, double want);
 Routine Unary(double (*f)(double));
 
 // For tables whose last column is the scale that the error is measured against.
-inline double ScaleColumn(const std::vector<double>& args) { return args.back(); }
+inline double ScaleColumn(const std::vector<double>& args) {
+  return args.back();
+}
 
 struct TableBound {
   const char* table;
@@ -93,8 +98,8 @@ using CaseFilter = std::function<bool(const std::vector<double>&)>;
 // Measures the cases of the table that pass the filter (all without one), the report being the
 // whole of math_error_text after the call; a NaN error counts as the worst. Prints the figures,
 // the label after the table's name.
-SplitByReport MeasureSplitByReport(const std::string& name, const Routine& routine, const char* report,
-                                   const CaseFilter& filter = nullptr, const Scale& scale = nullptr,
-                                   const std::string& label = "");
+SplitByReport MeasureSplitByReport(const std::string& name, const Routine& routine,
+                                   const char* report, const CaseFilter& filter = nullptr,
+                                   const Scale& scale = nullptr, const std::string& label = "");
 
 }  // namespace sf::test
