@@ -24,7 +24,8 @@ using Routine = std::function<double(const std::vector<double>&)>;
 // arguments (the envelope of an oscillating function near its zeros, say).
 using Scale = std::function<double(const std::vector<double>&)>;
 
-// Units in the last place of the double nearest v (2^-1074 in the subnormal range).
+// One ULP at a true value v: 2^(floor(log2 |v|) - 52), the spacing of the doubles at v
+// (2^-1074 in the subnormal range). Every error in ULPs in the tests is measured with it.
 long double UlpOf(long double v);
 
 // |got - expected| in ULPs of expected; 0 when both are the same infinity or both NaN.

@@ -8,7 +8,7 @@
 namespace sf::test {
 
 double UlpsApart(double got, double want) {
-  return std::fabs(got - want) / (std::nextafter(std::fabs(want), kInf) - std::fabs(want));
+  return static_cast<double>(UlpError(got, want));
 }
 
 Routine Unary(double (*f)(double)) {

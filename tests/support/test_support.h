@@ -31,7 +31,7 @@ inline bool SameBits(double a, double b) {
   return sf::bits::ToBits(a) == sf::bits::ToBits(b);
 }
 
-// |got - want| in units of the last place of want.
+// |got - want| in units of the last place of want: UlpError, the one definition of the unit.
 double UlpsApart(double got, double want);
 
 // A routine of one argument, called with the first column of a table.
