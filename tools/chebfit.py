@@ -13,10 +13,17 @@ coefficients, as given); the fit must reproduce the given last value to within a
 of its last digit and the given first value to eight significant digits, which shows that it
 computes the intended expansion. The printed table keeps the given first and last values.
 
-usage: /usr/bin/python3 tools/chebfit.py [TABLE ...]   print the tables (default: all)
+usage: /usr/bin/python3 tools/chebfit.py [--check] [--jobs N] [TABLE ...]
+  TABLE     print (or check) only these tables (default: all)
+  --check   print nothing; fail, naming them, on tables whose coefficients in the library's
+            sources (the array of the table's name under mathlib/) are not the fitted doubles
+  --jobs N  tables fitted in parallel (default: every core)
 """
+import argparse
 import importlib.util
+import multiprocessing
 import os
+import re
 import sys
 
 import mpmath
@@ -91,18 +98,58 @@ def load_tables():
     return tables
 
 
+def stored_in_sources(name):
+    """The doubles of the array `name` in the library's sources, or None if it is not there."""
+    pattern = re.compile(r"constexpr double %s\[\d*\] = \{([^}]*)\};" % re.escape(name))
+    for folder, _, files in os.walk(os.path.join(ROOT, "mathlib")):
+        for file in files:
+            if file.endswith(".cpp") or file.endswith(".h"):
+                match = pattern.search(open(os.path.join(folder, file)).read())
+                if match:
+                    body = re.sub(r"//[^\n]*", "", match.group(1))
+                    return [float(v) for v in body.replace(",", " ").split()]
+    return None
+
+
+TABLES = []  # set before the workers fork: tables hold lambdas, which do not pickle
+
+
+def fit_one(index):
+    table = TABLES[index]
+    coefficients = fit(table)
+    return check(table, coefficients), render(table, coefficients)
+
+
 def main(argv):
+    parser = argparse.ArgumentParser(description="Fits or checks the Chebyshev tables.")
+    parser.add_argument("--check", action="store_true", help="compare with the sources")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count(), help="tables in parallel")
+    parser.add_argument("tables", nargs="*", metavar="TABLE")
+    args = parser.parse_args(argv)
     tables = load_tables()
-    if argv:
-        tables = [t for t in tables if t.name in argv]
+    if args.tables:
+        unknown = set(args.tables) - {t.name for t in tables}
+        if unknown:
+            sys.exit("unknown tables: " + ", ".join(sorted(unknown)))
+        tables = [t for t in tables if t.name in args.tables]
+    TABLES[:] = tables
+    with multiprocessing.get_context("fork").Pool(max(1, args.jobs)) as pool:
+        results = pool.map(fit_one, range(len(tables)), chunksize=1)
     failed = False
-    for table in tables:
-        coefficients = fit(table)
-        for problem in check(table, coefficients):
+    for table, (problems, text) in zip(tables, results):
+        for problem in problems:
             print("%s: %s" % (table.name, problem), file=sys.stderr)
             failed = True
-        print(render(table, coefficients))
-        print()
+        if args.check:
+            fitted = [float(v) for v in re.search(r"\{([^}]*)\}", text).group(1).replace(",", " ").split()]
+            if stored_in_sources(table.name) != fitted:
+                print("%s: the sources do not hold the fitted coefficients" % table.name, file=sys.stderr)
+                failed = True
+        else:
+            print(text)
+            print()
+    if args.check and not failed:
+        print("%d Chebyshev tables agree with the fit" % len(tables))
     sys.exit(1 if failed else 0)
 
 

@@ -6,18 +6,27 @@ function value, computed with mpmath at 50 significant digits (or more where a t
 printed to 30 significant digits. Arguments are drawn from a random generator seeded by the
 table's name, so every run regenerates the same files bit for bit.
 
-usage: /usr/bin/python3 tools/refgen.py [--check] [TABLE ...]
-  TABLE   write only these tables (default: all)
-  --check write nothing; report tables whose file differs from what would be written
+usage: /usr/bin/python3 tools/refgen.py [--check] [--jobs N] [TABLE ...]
+  TABLE     write (or check) only these tables (default: all)
+  --check   write nothing; fail, naming them, on tables whose committed file differs from what
+            the generator gives: other arguments, another number of cases, or a true value
+            that differs beyond 1e-25 relative (the mpmath version in the header is not compared)
+  --jobs N  tables computed in parallel (default: every core)
 """
+import argparse
 import importlib.util
+import multiprocessing
 import os
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 
+from mpmath import mp  # noqa: E402
+
 from reflib import render  # noqa: E402
+
+TOLERANCE = mp.mpf("1e-25")  # relative: far below the 30 printed digits' last place
 
 
 def load_tables():
@@ -37,29 +46,74 @@ def load_tables():
     return tables
 
 
+def data_rows(text):
+    return [line.split("\t") for line in text.splitlines() if line and not line.startswith("#")]
+
+
+def same_values(old, new):
+    """The two renderings hold the same arguments and, within TOLERANCE, the same values."""
+    a, b = data_rows(old), data_rows(new)
+    if len(a) != len(b):
+        return False
+    for x, y in zip(a, b):
+        if x[:-1] != y[:-1]:
+            return False
+        if x[-1] != y[-1]:
+            u, v = mp.mpf(x[-1]), mp.mpf(y[-1])
+            if abs(u - v) > TOLERANCE * max(abs(u), abs(v)):
+                return False
+    return True
+
+
+def path_of(table):
+    return os.path.join(ROOT, "tests", "data", table.name + ".tsv")
+
+
+TABLES = []  # set before the workers fork: tables hold lambdas, which do not pickle
+
+
+def process(job):
+    """(index into TABLES, check) -> (name, status): status is "same", "wrote" or "differs"."""
+    index, check = job
+    table = TABLES[index]
+    path = path_of(table)
+    text = render(table)
+    old = open(path).read() if os.path.exists(path) else None
+    if old == text or (check and old is not None and same_values(old, text)):
+        return table.name, "same"
+    if check:
+        return table.name, "differs"
+    with open(path, "w") as out:
+        out.write(text)
+    return table.name, "wrote"
+
+
 def main(argv):
-    check = "--check" in argv
-    wanted = [a for a in argv if not a.startswith("--")]
+    parser = argparse.ArgumentParser(description="Writes or checks the reference tables.")
+    parser.add_argument("--check", action="store_true", help="compare instead of writing")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count(), help="tables in parallel")
+    parser.add_argument("tables", nargs="*", metavar="TABLE")
+    args = parser.parse_args(argv)
     tables = load_tables()
-    if wanted:
-        unknown = set(wanted) - {t.name for t in tables}
+    if args.tables:
+        unknown = set(args.tables) - {t.name for t in tables}
         if unknown:
             sys.exit("unknown tables: " + ", ".join(sorted(unknown)))
-        tables = [t for t in tables if t.name in wanted]
-    stale = []
-    for table in tables:
-        path = os.path.join(ROOT, "tests", "data", table.name + ".tsv")
-        text = render(table)
-        old = open(path).read() if os.path.exists(path) else None
-        if check:
-            if old != text:
-                stale.append(table.name)
-        elif old != text:
-            with open(path, "w") as out:
-                out.write(text)
-            print("wrote", path)
+        tables = [t for t in tables if t.name in args.tables]
+    # The slowest tables first, so that the pool's last workers are not left with them.
+    tables.sort(key=lambda t: -t.n * t.dps)
+    TABLES[:] = tables
+    jobs = [(i, args.check) for i in range(len(tables))]
+    with multiprocessing.get_context("fork").Pool(max(1, args.jobs)) as pool:
+        results = pool.map(process, jobs, chunksize=1)
+    stale = sorted(name for name, status in results if status == "differs")
+    for name, status in sorted(results):
+        if status == "wrote":
+            print("wrote", path_of(next(t for t in tables if t.name == name)))
     if stale:
         sys.exit("differ from the generator: " + ", ".join(stale))
+    if args.check:
+        print("%d tables agree with the generator" % len(results))
 
 
 if __name__ == "__main__":
