@@ -20,8 +20,9 @@ double Ellik(double phi, double m) {
   const double a = 1 - m;
   if (a == 0) {
     // m = 1: F = ln tan(pi/4 + phi/2), infinite at the first quarter period. Taken as
-    // asinh(tan phi), the same function: the logarithm of tan(pi/4 + phi/2) cancels for small
-    // phi (it gave 0 for phi = 1e-20) and the sum pi/2 + phi loses phi's last bits near the pole.
+    // asinh(tan phi), the same function: the logarithm of tan(pi/4 + phi/2) is the log of a
+    // number near 1, which loses phi entirely once phi is below 2^-53, and the sum pi/2 + phi
+    // loses phi's last bits near the pole.
     if (Abs(phi) >= PI_2) {
       MathError("ellik", SING);
       return NUM_MAX;
