@@ -16,86 +16,83 @@ using F4 = double (*)(double, double, double, double);
 using F5 = double (*)(double, double, double, double, double);
 
 // The routine's type fixes the argument count and the slot.
-constexpr FunctionEntry Entry(const char* name, F1 f) {
-  return {name, 1, f, nullptr, nullptr, nullptr, nullptr};
+constexpr FunctionEntry Entry(const char* name, F1 f, Family family) {
+  return {name, 1, f, nullptr, nullptr, nullptr, nullptr, family};
 }
-constexpr FunctionEntry Entry(const char* name, F2 f) {
-  return {name, 2, nullptr, f, nullptr, nullptr, nullptr};
+constexpr FunctionEntry Entry(const char* name, F2 f, Family family) {
+  return {name, 2, nullptr, f, nullptr, nullptr, nullptr, family};
 }
-constexpr FunctionEntry Entry(const char* name, F3 f) {
-  return {name, 3, nullptr, nullptr, f, nullptr, nullptr};
+constexpr FunctionEntry Entry(const char* name, F3 f, Family family) {
+  return {name, 3, nullptr, nullptr, f, nullptr, nullptr, family};
 }
-constexpr FunctionEntry Entry(const char* name, F4 f) {
-  return {name, 4, nullptr, nullptr, nullptr, f, nullptr};
-}
-constexpr FunctionEntry Entry(const char* name, F5 f) {
-  return {name, 5, nullptr, nullptr, nullptr, nullptr, f};
+constexpr FunctionEntry Entry(const char* name, F4 f, Family family) {
+  return {name, 4, nullptr, nullptr, nullptr, f, nullptr, family};
 }
 
 // Listing order; the lookup searches from the top. The empty entry ends the table.
 constexpr FunctionEntry function_table[] = {
-    Entry("Sin", Sin),
-    Entry("Cos", Cos),
-    Entry("CosDG", CosDG),
-    Entry("Tan", Tan),
-    Entry("TanDG", TanDG),
-    Entry("Sec", Sec),
-    Entry("Csc", Csc),
-    Entry("Cot", Cot),
-    Entry("ASin", ASin),
-    Entry("ACos", ACos),
-    Entry("ATan", ATan),
-    Entry("ATan2", ATan2),
-    Entry("Sinh", Sinh),
-    Entry("Cosh", Cosh),
-    Entry("Tanh", Tanh),
-    Entry("ASinh", ASinh),
-    Entry("ACosh", ACosh),
-    Entry("ATanh", ATanh),
-    Entry("Exp", Exp),
-    Entry("Log", Log),
-    Entry("Log10", Log10),
-    Entry("Sqrt", Sqrt),
-    Entry("Floor", static_cast<F1>(Floor)),
-    Entry("Ceil", static_cast<F1>(Ceil)),
-    Entry("Abs", static_cast<F1>(Abs)),
-    Entry("Gamma", Gamma),
-    Entry("LogGamma", LogGamma),
-    Entry("Beta", Beta),
-    Entry("Psi", Psi),
-    Entry("J0", J0),
-    Entry("J1", J1),
-    Entry("Jv", Jv),
-    Entry("Y0", Y0),
-    Entry("Y1", Y1),
-    Entry("Yv", Yv),
-    Entry("K0", K0),
-    Entry("K1", K1),
-    Entry("I0", I0),
-    Entry("I1", I1),
-    Entry("Iv", Iv),
-    Entry("NormDist", NormDist),
-    Entry("InvNormDist", InvNormDist),
-    Entry("Q", Q),
-    Entry("Erf", Erf),
-    Entry("Erfc", Erfc),
-    Entry("HyperGeo", HyperGeo),
-    Entry("Hyp2F1", Hyp2F1),
-    Entry("Ellpk", Ellpk),
-    Entry("Ellik", Ellik),
-    Entry("Ellpe", Ellpe),
-    Entry("Ellie", Ellie),
-    Entry("SinDG", SinDG),
-    Entry("Struve", Struve),
-    Entry("Si", Si),
-    Entry("Ci", Ci),
-    Entry("Shi", Shi),
-    Entry("Chi", Chi),
-    Entry("Lorentzian", Lorentzian),
-    Entry("Jn", JnEntry),
-    Entry("Yn", YnEntry),
-    Entry("Kn", KnEntry),
-    {"", 0, nullptr, nullptr, nullptr, nullptr, nullptr},
+    Entry("Sin", Sin, Family::CIRCULAR),
+    Entry("Cos", Cos, Family::CIRCULAR),
+    Entry("CosDG", CosDG, Family::CIRCULAR),
+    Entry("Tan", Tan, Family::CIRCULAR),
+    Entry("TanDG", TanDG, Family::CIRCULAR),
+    Entry("Sec", Sec, Family::CIRCULAR),
+    Entry("Csc", Csc, Family::CIRCULAR),
+    Entry("Cot", Cot, Family::CIRCULAR),
+    Entry("ASin", ASin, Family::INVERSE_CIRCULAR),
+    Entry("ACos", ACos, Family::INVERSE_CIRCULAR),
+    Entry("ATan", ATan, Family::INVERSE_CIRCULAR),
+    Entry("ATan2", ATan2, Family::INVERSE_CIRCULAR),
+    Entry("Sinh", Sinh, Family::HYPERBOLIC),
+    Entry("Cosh", Cosh, Family::HYPERBOLIC),
+    Entry("Tanh", Tanh, Family::HYPERBOLIC),
+    Entry("ASinh", ASinh, Family::HYPERBOLIC),
+    Entry("ACosh", ACosh, Family::HYPERBOLIC),
+    Entry("ATanh", ATanh, Family::HYPERBOLIC),
+    Entry("Exp", Exp, Family::EXP_LOG),
+    Entry("Log", Log, Family::EXP_LOG),
+    Entry("Log10", Log10, Family::EXP_LOG),
+    Entry("Sqrt", Sqrt, Family::ROOTS_ROUNDING),
+    Entry("Floor", static_cast<F1>(Floor), Family::ROOTS_ROUNDING),
+    Entry("Ceil", static_cast<F1>(Ceil), Family::ROOTS_ROUNDING),
+    Entry("Abs", static_cast<F1>(Abs), Family::ROOTS_ROUNDING),
+    Entry("Gamma", Gamma, Family::GAMMA_PROBABILITY),
+    Entry("LogGamma", LogGamma, Family::GAMMA_PROBABILITY),
+    Entry("Beta", Beta, Family::GAMMA_PROBABILITY),
+    Entry("Psi", Psi, Family::GAMMA_PROBABILITY),
+    Entry("J0", J0, Family::BESSEL),
+    Entry("J1", J1, Family::BESSEL),
+    Entry("Jv", Jv, Family::BESSEL),
+    Entry("Y0", Y0, Family::BESSEL),
+    Entry("Y1", Y1, Family::BESSEL),
+    Entry("Yv", Yv, Family::BESSEL),
+    Entry("K0", K0, Family::BESSEL),
+    Entry("K1", K1, Family::BESSEL),
+    Entry("I0", I0, Family::BESSEL),
+    Entry("I1", I1, Family::BESSEL),
+    Entry("Iv", Iv, Family::BESSEL),
+    Entry("NormDist", NormDist, Family::GAMMA_PROBABILITY),
+    Entry("InvNormDist", InvNormDist, Family::GAMMA_PROBABILITY),
+    Entry("Q", Q, Family::GAMMA_PROBABILITY),
+    Entry("Erf", Erf, Family::GAMMA_PROBABILITY),
+    Entry("Erfc", Erfc, Family::GAMMA_PROBABILITY),
+    Entry("HyperGeo", HyperGeo, Family::HYPERGEOMETRIC),
+    Entry("Hyp2F1", Hyp2F1, Family::HYPERGEOMETRIC),
+    Entry("Ellpk", Ellpk, Family::ELLIPTIC),
+    Entry("Ellik", Ellik, Family::ELLIPTIC),
+    Entry("Ellpe", Ellpe, Family::ELLIPTIC),
+    Entry("Ellie", Ellie, Family::ELLIPTIC),
+    Entry("SinDG", SinDG, Family::CIRCULAR),
+    Entry("Struve", Struve, Family::BESSEL),
+    Entry("Si", Si, Family::SINE_COSINE_INTEGRALS),
+    Entry("Ci", Ci, Family::SINE_COSINE_INTEGRALS),
+    Entry("Shi", Shi, Family::SINE_COSINE_INTEGRALS),
+    Entry("Chi", Chi, Family::SINE_COSINE_INTEGRALS),
+    Entry("Lorentzian", Lorentzian, Family::ROOTS_ROUNDING),
+    Entry("Jn", JnEntry, Family::BESSEL),
+    Entry("Yn", YnEntry, Family::BESSEL),
+    Entry("Kn", KnEntry, Family::BESSEL),
+    {"", 0, nullptr, nullptr, nullptr, nullptr, nullptr, Family::NONE},
 };
 
 constexpr int function_count =
@@ -127,6 +124,38 @@ double CallFunction(const FunctionEntry& entry, const double* a) {
 
 const char* FunctionName(int i) {
   return (i >= 0 && i < function_count) ? function_table[i].name : "";
+}
+
+const FunctionEntry* FunctionAt(int i) {
+  return (i >= 0 && i < function_count) ? &function_table[i] : nullptr;
+}
+
+const char* FamilyName(Family family) {
+  switch (family) {
+    case Family::CIRCULAR:
+      return "circular functions (radians and degrees)";
+    case Family::INVERSE_CIRCULAR:
+      return "inverse circular functions";
+    case Family::HYPERBOLIC:
+      return "hyperbolic functions and their inverses";
+    case Family::EXP_LOG:
+      return "exponential and logarithms";
+    case Family::ROOTS_ROUNDING:
+      return "roots, rounding, absolute value and the Lorentzian";
+    case Family::GAMMA_PROBABILITY:
+      return "gamma, beta, psi, error functions and the normal distribution";
+    case Family::BESSEL:
+      return "Bessel and Struve functions";
+    case Family::HYPERGEOMETRIC:
+      return "hypergeometric functions";
+    case Family::ELLIPTIC:
+      return "elliptic integrals";
+    case Family::SINE_COSINE_INTEGRALS:
+      return "sine and cosine integrals";
+    case Family::NONE:
+      break;
+  }
+  return "";
 }
 
 }  // namespace sf

@@ -6,6 +6,23 @@ namespace sf {
 
 inline constexpr int MAX_ARGUMENTS = 5;
 
+// The family a function belongs to, for the listing by family; the order of the listing.
+enum class Family : int {
+  NONE,  // the end entry only
+  CIRCULAR,
+  INVERSE_CIRCULAR,
+  HYPERBOLIC,
+  EXP_LOG,
+  ROOTS_ROUNDING,
+  GAMMA_PROBABILITY,
+  BESSEL,
+  HYPERGEOMETRIC,
+  ELLIPTIC,
+  SINE_COSINE_INTEGRALS,
+};
+
+inline constexpr int FAMILY_COUNT = 11;  // NONE included
+
 struct FunctionEntry {
   const char* name;    // empty in the entry that ends the table
   int argument_count;  // 1 to 5; 0 in the end entry
@@ -15,6 +32,7 @@ struct FunctionEntry {
   double (*f3)(double, double, double);
   double (*f4)(double, double, double, double);
   double (*f5)(double, double, double, double, double);
+  Family family;
 };
 
 // The entry called name (letter case counts), or nullptr.
@@ -25,6 +43,12 @@ double CallFunction(const FunctionEntry& entry, const double* args);
 
 // The name of entry i; the empty text for the end entry and beyond.
 const char* FunctionName(int i);
+
+// Entry i of the table in listing order, or nullptr for the end entry and beyond.
+const FunctionEntry* FunctionAt(int i);
+
+// What the functions of a family are, for the listing; the empty text for NONE.
+const char* FamilyName(Family family);
 
 // Adapter routines of the table, over the platform's cos, sin and tan and over library routines.
 double Sec(double x);

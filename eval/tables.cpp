@@ -70,6 +70,15 @@ bool SetVariable(const char* name, double value) {
   return false;
 }
 
+std::vector<std::string> ValueNames() {
+  std::vector<std::string> names;
+  for (const NamedValue& slot : variable_table)
+    if (slot.name[0] != '\0') names.emplace_back(slot.name);
+  for (const NamedValue* row = constant_table; row->name[0] != '\0'; ++row)
+    names.emplace_back(row->name);
+  return names;
+}
+
 void SetAnswer(double value) {
   constant_table[0].value = value;
 }

@@ -1,6 +1,9 @@
 // Variable and constant tables of the expression language.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace sf {
 
 inline constexpr int VARIABLE_SLOTS = 50;
@@ -23,6 +26,9 @@ bool DeleteVariable(const char* name);
 
 // Sets the constant "ans", the result of the last successful evaluation.
 void SetAnswer(double value);
+
+// The names of the variables (in slot order), then of the constants (in table order).
+std::vector<std::string> ValueNames();
 
 // Frees every variable and resets "ans" to 0, as at program start.
 void ResetTables();

@@ -1,6 +1,7 @@
-// Console transcripts: runs the built sfcalc on tests/transcripts/<case>.in and compares its
-// standard output and standard error, separately and byte for byte, with <case>.out and
-// <case>.err. The exit status must be 0.
+// Console transcripts: runs the built sfcalc on tests/transcripts/<case>.in (no input when there
+// is none) with the command-line arguments of <case>.args (one per line; none when there is no
+// such file) and compares its standard output and standard error, separately and byte for byte,
+// with <case>.out and <case>.err, and its exit status with <case>.status (0 when there is none).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -30,14 +31,23 @@ std::string ReadFile(const fs::path& path) {
 std::vector<std::string> CaseNames() {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(transcripts_dir)) {
-    if (entry.path().extension() == ".in") names.push_back(entry.path().stem().string());
+    if (entry.path().extension() == ".out") names.push_back(entry.path().stem().string());
   }
   std::sort(names.begin(), names.end());
   return names;
 }
 
-// Runs sfcalc with stdin from input_path; returns the exit status, fills out and err.
-int RunSfcalc(const fs::path& input_path, std::string* out, std::string* err) {
+// The lines of a file, each one argument; none when the file does not exist.
+std::vector<std::string> ReadArguments(const fs::path& path) {
+  std::vector<std::string> args;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) args.push_back(line);
+  return args;
+}
+
+// Runs sfcalc with args and stdin from input_path; returns the exit status, fills out and err.
+int RunSfcalc(const std::vector<std::string>& args, const fs::path& input_path, std::string* out,
+              std::string* err) {
   const fs::path dir =
       fs::temp_directory_path() / ("sfcalc_transcript_" + std::to_string(getpid()));
   fs::create_directories(dir);
@@ -51,10 +61,14 @@ int RunSfcalc(const fs::path& input_path, std::string* out, std::string* err) {
   posix_spawn_file_actions_addopen(
       &actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   char program[] = SFCALC_BINARY;
-  char* argv[] = {program, nullptr};
+  std::vector<std::string> words = args;
+  std::vector<char*> argv = {program};
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
   pid_t pid = 0;
   int status = -1;
-  if (posix_spawn(&pid, program, &actions, nullptr, argv, environ) == 0) waitpid(pid, &status, 0);
+  if (posix_spawn(&pid, program, &actions, nullptr, argv.data(), environ) == 0)
+    waitpid(pid, &status, 0);
   posix_spawn_file_actions_destroy(&actions);
   *out = ReadFile(out_path);
   *err = ReadFile(err_path);
@@ -62,17 +76,40 @@ int RunSfcalc(const fs::path& input_path, std::string* out, std::string* err) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-class Transcript : public testing::TestWithParam<std::string> {};
-
-TEST_P(Transcript, MatchesExpectedStreams) {
-  const fs::path base = transcripts_dir / GetParam();
+void CheckTranscript(const std::string& name) {
+  const fs::path base = transcripts_dir / name;
+  const fs::path input = fs::path(base).replace_extension(".in");
+  const fs::path status_file = fs::path(base).replace_extension(".status");
+  const int expected_status = fs::exists(status_file) ? std::stoi(ReadFile(status_file)) : 0;
   std::string out, err;
-  EXPECT_EQ(RunSfcalc(fs::path(base).replace_extension(".in"), &out, &err), 0);
+  const int status = RunSfcalc(ReadArguments(fs::path(base).replace_extension(".args")),
+                               fs::exists(input) ? input : fs::path("/dev/null"),
+                               &out,
+                               &err);
+  EXPECT_EQ(status, expected_status) << "exit status";
   EXPECT_EQ(out, ReadFile(fs::path(base).replace_extension(".out"))) << "standard output";
   EXPECT_EQ(err, ReadFile(fs::path(base).replace_extension(".err"))) << "standard error";
 }
 
-INSTANTIATE_TEST_SUITE_P(Console, Transcript, testing::ValuesIn(CaseNames()),
-                         [](const testing::TestParamInfo<std::string>& p) { return p.param; });
+// One test per case, named Transcript.<case>.
+[[maybe_unused]] const bool registered = [] {
+  for (const std::string& name : CaseNames()) {
+    testing::RegisterTest("Transcript",
+                          name.c_str(),
+                          nullptr,
+                          nullptr,
+                          __FILE__,
+                          __LINE__,
+                          [name]() -> testing::Test* {
+                            struct Case : testing::Test {
+                              explicit Case(std::string n) : name(std::move(n)) {}
+                              void TestBody() override { CheckTranscript(name); }
+                              std::string name;
+                            };
+                            return new Case(name);
+                          });
+  }
+  return true;
+}();
 
 }  // namespace

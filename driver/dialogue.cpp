@@ -1,0 +1,67 @@
+// The console dialogue. Offers to list the callable functions, then evaluates up to six
+// expressions, one per line. Prompts and results go to standard error; standard output receives
+// only the echo of each expression (and one newline after the listing).
+#include <cstdio>
+
+#include "driver/format.h"
+#include "driver/line_reader.h"
+#include "driver/session.h"
+#include "eval/evaluate.h"
+#include "eval/registry.h"
+#include "sfcalc.h"
+
+namespace sf::console {
+
+namespace {
+
+constexpr int ANSWER_SIZE = 8;  // the reply to the listing question
+constexpr int MAX_TURNS = 6;
+
+void ListFunctions() {
+  int i = 0;
+  for (; FunctionName(i)[0] != '\0'; ++i) {
+    std::fprintf(stderr, "%-12s", FunctionName(i));
+    if ((i + 1) % 6 == 0) std::fprintf(stderr, "\n");
+  }
+  std::printf("\n");
+}
+
+}  // namespace
+
+int RunDialogue(const Options& options) {
+  char answer[ANSWER_SIZE];
+  if (ReadPromptedLine("List available functions (y,n)? ", answer, ANSWER_SIZE) ==
+      Line::END_OF_INPUT)
+    return 0;
+  if ((answer[0] | 0x20) == 'y') ListFunctions();
+
+  for (int turn = 0; turn < MAX_TURNS; ++turn) {
+    char line[LINE_SIZE];
+    const Line read = ReadPromptedLine("\nEnter expression (0 to exit): ", line, LINE_SIZE);
+    if (read == Line::END_OF_INPUT) break;
+    if (line[0] == '0') break;
+    std::printf("%s\n", line);
+    if (read == Line::TOO_LONG) {
+      std::fprintf(
+          stderr, "Line too long (more than %d characters): not evaluated\n", LINE_SIZE - 1);
+      continue;
+    }
+    if (read == Line::HAS_NUL) {
+      std::fprintf(stderr, "Line holds a NUL byte: not evaluated\n");
+      continue;
+    }
+    math_error_text[0] = '\0';
+    double result = 0.0;
+    int error_position = 0;
+    const int status = Evaluate(line, &result, &error_position);
+    std::fprintf(stderr,
+                 "error code = %d\nresult = %s\n",
+                 status,
+                 FormatResult(result, options.digits).c_str());
+    if (status != 0) std::fprintf(stderr, "%s\n", parse_status_message[status]);
+    if (math_error_text[0] != '\0') std::fprintf(stderr, "Math error: %s\n", math_error_text);
+  }
+  return 0;
+}
+
+}  // namespace sf::console
