@@ -40,6 +40,17 @@ TEST(Registry, TableHoldsTheSixtyOneFunctionsInListingOrder) {
   EXPECT_STREQ(sf::FunctionName(61), "");
 }
 
+TEST(Registry, EveryRowBelongsToANamedFamily) {
+  int rows = 0;
+  for (int i = 0; const sf::FunctionEntry* entry = sf::FunctionAt(i); ++i, ++rows) {
+    SCOPED_TRACE(entry->name);
+    EXPECT_NE(entry->family, sf::Family::NONE);
+    EXPECT_STRNE(sf::FamilyName(entry->family), "");
+  }
+  EXPECT_EQ(rows, 61);
+  EXPECT_EQ(sf::FunctionAt(61), nullptr);
+}
+
 TEST(Registry, CallPassesArgumentsInOrder) {
   const double args[] = {1.0, 2.0, 3.0, 4.0, 5.0};
   // ATan2(y, x): the first argument is y.
