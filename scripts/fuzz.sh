@@ -1,26 +1,46 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer target for Evaluate (clang, ASan + UBSan) and runs it for a bounded time.
-# The fuzzer's progress lines go to a log; what is printed is its final statistics, or, when it
-# finds something, the end of the log with the report and the reproducing input.
-# usage: scripts/fuzz.sh [SECONDS]   (default 60)
+# Builds the libFuzzer targets (clang, ASan + UBSan) and runs each for a bounded time: the
+# evaluator (evaluate_fuzz, from fuzz/corpus) and the function library (library_fuzz, from
+# fuzz/library_corpus). The fuzzers' progress lines go to a log; what is printed is their final
+# statistics, or, when one finds something, the end of its log with the report. Inputs that fail
+# are kept under build-fuzz/; the library fuzzer's grown corpus stays in
+# build-fuzz/library_corpus for scripts/replay_slow_calls.sh.
+# usage: scripts/fuzz.sh [SECONDS [TARGET...]]   (default 60 s for each target)
+#        extra libFuzzer flags in SFCALC_FUZZ_FLAGS (e.g. "-runs=100000000 -jobs=15 -workers=15")
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
+shift || true
+targets=("$@")
+((${#targets[@]})) || targets=(evaluate_fuzz library_fuzz)
 bash scripts/setup.sh --sanitizers
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DSFCALC_FUZZ=ON -DSFCALC_SANITIZE=ON -DBUILD_TESTING=OFF -DSFCALC_BUILD_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target evaluate_fuzz >/dev/null
+  -DSFCALC_FUZZ=ON -DSFCALC_SANITIZE=ON -DBUILD_TESTING=OFF -DSFCALC_BUILD_BENCH=OFF \
+  -DSFCALC_WERROR="${SFCALC_WERROR:-OFF}" >/dev/null
+cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]}" >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp fuzz/corpus/* "$work/"
-log="$work/fuzz.log"
-status=0
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ./build-fuzz/fuzz/evaluate_fuzz -max_total_time="$seconds" -max_len=256 -print_final_stats=1 \
-  -dict=fuzz/evaluate.dict -artifact_prefix="$PWD/build-fuzz/" "$work" >"$log" 2>&1 || status=$?
-if ((status)); then
-  tail -n 60 "$log"
-  echo "evaluate_fuzz failed (status $status); the input is under build-fuzz/"
-  exit "$status"
-fi
-grep -E '^(stat::|Done )' "$log"
+for target in "${targets[@]}"; do
+  case "$target" in
+    evaluate_fuzz) seeds=fuzz/corpus dict=fuzz/evaluate.dict max_len=256 corpus="$work/evaluate" ;;
+    library_fuzz) seeds=fuzz/library_corpus dict=fuzz/library.dict max_len=64
+      corpus=build-fuzz/library_corpus ;;
+    *) echo "unknown target $target" >&2; exit 2 ;;
+  esac
+  mkdir -p "$corpus"
+  cp "$seeds"/* "$corpus/"
+  log="$work/$target.log"
+  status=0
+  # shellcheck disable=SC2086
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    "./build-fuzz/fuzz/$target" -max_total_time="$seconds" -max_len="$max_len" \
+    -print_final_stats=1 -dict="$dict" -artifact_prefix="$PWD/build-fuzz/$target-" \
+    ${SFCALC_FUZZ_FLAGS:-} "$corpus" >"$log" 2>&1 || status=$?
+  if ((status)); then
+    tail -n 60 "$log"
+    echo "$target failed (status $status); the input is under build-fuzz/"
+    exit "$status"
+  fi
+  echo "$target:"
+  grep -E '^(stat::number_of_executed_units|stat::average_exec_per_sec|stat::new_units_added|Done )' "$log" | tail -n 4
+done

@@ -1,0 +1,291 @@
+// The calls of the library fuzzer and of its replay tool: every public routine, decoded with its
+// arguments from a byte string that favours the awkward doubles, and the properties each call
+// must have (a NaN only with a report or a NaN argument; the identities between neighbouring
+// values that always hold).
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "eval/registry.h"
+#include "sfcalc.h"
+
+namespace sf::fuzz {
+
+inline constexpr double kInf = std::numeric_limits<double>::infinity();
+inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// The awkward doubles: signed zeros, the ends of the subnormal and normal ranges, the points
+// where methods switch or break down, the order and int limits, infinities and NaN.
+inline const std::vector<double>& AwkwardValues() {
+  static const std::vector<double> values = [] {
+    const double positive[] = {0.0,
+                               4.9406564584124654e-324,
+                               2.2250738585072014e-308,
+                               1e-300,
+                               1e-17,
+                               0.5,
+                               1.0,
+                               2.0,
+                               31.0,
+                               32.0,
+                               1000.0,
+                               2147483647.0,
+                               2147483648.0,
+                               9007199254740992.0,
+                               1e15,
+                               1e300,
+                               1.7976931348623157e308,
+                               kInf};
+    std::vector<double> v;
+    for (double p : positive) {
+      v.push_back(p);
+      v.push_back(-p);
+    }
+    v.push_back(kNaN);
+    return v;
+  }();
+  return values;
+}
+
+// The awkward int orders of the integer-order entries.
+inline const std::vector<int>& AwkwardOrders() {
+  static const std::vector<int> orders = {0,
+                                          1,
+                                          2,
+                                          -1,
+                                          -2,
+                                          30,
+                                          31,
+                                          32,
+                                          100,
+                                          1000,
+                                          -1000,
+                                          1075,
+                                          1 << 30,
+                                          -(1 << 30),
+                                          2147483647,
+                                          -2147483647 - 1};
+  return orders;
+}
+
+// Reads the arguments of one call from a byte string: each argument takes one selector byte;
+// below 160 it picks an awkward value (or order), otherwise the next eight bytes (four for an
+// order) are the argument's bits. A string that runs out gives zeros.
+class Decoder {
+ public:
+  Decoder(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+  std::uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
+
+  double Double() {
+    const std::uint8_t selector = Byte();
+    const std::vector<double>& awkward = AwkwardValues();
+    if (selector < 160) return awkward[selector % awkward.size()];
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 8; ++i) bits = bits << 8 | Byte();
+    double x = 0;
+    std::memcpy(&x, &bits, sizeof x);
+    return x;
+  }
+
+  int Order() {
+    const std::uint8_t selector = Byte();
+    const std::vector<int>& awkward = AwkwardOrders();
+    if (selector < 160) return awkward[selector % awkward.size()];
+    std::uint32_t bits = 0;
+    for (int i = 0; i < 4; ++i) bits = bits << 8 | Byte();
+    int n = 0;
+    std::memcpy(&n, &bits, sizeof n);
+    return n;
+  }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t pos_ = 0;
+};
+
+// One decoded call: the routine's row and its arguments.
+struct Call {
+  int routine = 0;
+  int order = 0;        // for the integer-order routines
+  double args[4] = {};  // the double arguments, in order
+};
+
+enum class Shape { D1, D2, D3, D4, ND };  // doubles only, or an int order and a double
+
+enum class Parity { NONE, ODD, EVEN };  // f(-x) = -f(x) or f(x), in the first argument
+
+struct Routine {
+  const char* name;
+  Shape shape;
+  double (*d1)(double) = nullptr;
+  double (*d2)(double, double) = nullptr;
+  double (*d3)(double, double, double) = nullptr;
+  double (*d4)(double, double, double, double) = nullptr;
+  double (*nd)(int, double) = nullptr;
+  Parity parity = Parity::NONE;
+};
+
+inline Routine R1(const char* name, double (*f)(double), Parity parity = Parity::NONE) {
+  Routine r{name, Shape::D1};
+  r.d1 = f;
+  r.parity = parity;
+  return r;
+}
+inline Routine R2(const char* name, double (*f)(double, double)) {
+  Routine r{name, Shape::D2};
+  r.d2 = f;
+  return r;
+}
+inline Routine R3(const char* name, double (*f)(double, double, double)) {
+  Routine r{name, Shape::D3};
+  r.d3 = f;
+  return r;
+}
+inline Routine R4(const char* name, double (*f)(double, double, double, double)) {
+  Routine r{name, Shape::D4};
+  r.d4 = f;
+  return r;
+}
+inline Routine RN(const char* name, double (*f)(int, double)) {
+  Routine r{name, Shape::ND};
+  r.nd = f;
+  return r;
+}
+
+// Every public routine: the 61 table functions (the integer-order ones with int orders) and Pow
+// and Cbrt.
+inline const std::vector<Routine>& Routines() {
+  static const std::vector<Routine> routines = {
+      R1("Sin", Sin, Parity::ODD),
+      R1("Cos", Cos, Parity::EVEN),
+      R1("Tan", Tan, Parity::ODD),
+      R1("Sec", Sec, Parity::EVEN),
+      R1("Csc", Csc, Parity::ODD),
+      R1("Cot", Cot, Parity::ODD),
+      R1("SinDG", SinDG, Parity::ODD),
+      R1("CosDG", CosDG, Parity::EVEN),
+      R1("TanDG", TanDG, Parity::ODD),
+      R1("ASin", ASin, Parity::ODD),
+      R1("ACos", ACos),
+      R1("ATan", ATan, Parity::ODD),
+      R2("ATan2", ATan2),
+      R1("Sinh", Sinh, Parity::ODD),
+      R1("Cosh", Cosh, Parity::EVEN),
+      R1("Tanh", Tanh, Parity::ODD),
+      R1("ASinh", ASinh, Parity::ODD),
+      R1("ACosh", ACosh),
+      R1("ATanh", ATanh, Parity::ODD),
+      R1("Exp", Exp),
+      R1("Log", Log),
+      R1("Log10", Log10),
+      R1("Sqrt", Sqrt),
+      R1("Cbrt", Cbrt, Parity::ODD),
+      R2("Pow", Pow),
+      R1("Floor", [](double x) { return Floor(x); }),
+      R1("Ceil", [](double x) { return Ceil(x); }),
+      R1(
+          "Abs", [](double x) { return Abs(x); }, Parity::EVEN),
+      R1("Lorentzian", Lorentzian, Parity::EVEN),
+      R1("Gamma", Gamma),
+      R1("LogGamma", [](double x) { return LogGamma(x); }),
+      R2("Beta", Beta),
+      R1("Psi", Psi),
+      R1("Erf", Erf, Parity::ODD),
+      R1("Erfc", Erfc),
+      R1("NormDist", NormDist),
+      R1("InvNormDist", InvNormDist),
+      R1("Q", Q),
+      R1("J0", J0, Parity::EVEN),
+      R1("J1", J1, Parity::ODD),
+      R1("Y0", Y0),
+      R1("Y1", Y1),
+      RN("Jn", Jn),
+      RN("Yn", Yn),
+      R2("Jv", Jv),
+      R2("Yv", Yv),
+      R1("I0", I0, Parity::EVEN),
+      R1("I1", I1, Parity::ODD),
+      R2("Iv", Iv),
+      R1("K0", K0),
+      R1("K1", K1),
+      RN("Kn", Kn),
+      R2("Struve", Struve),
+      R3("HyperGeo", HyperGeo),
+      R4("Hyp2F1", Hyp2F1),
+      R1("Ellpk", Ellpk),
+      R1("Ellpe", Ellpe),
+      R2("Ellik", Ellik),
+      R2("Ellie", Ellie),
+      R1("Si", Si, Parity::ODD),
+      R1("Ci", Ci),
+      R1("Shi", Shi, Parity::ODD),
+      R1("Chi", Chi),
+  };
+  return routines;
+}
+
+inline int ArgumentCount(Shape shape) {
+  switch (shape) {
+    case Shape::D1:
+      return 1;
+    case Shape::ND:
+      return 1;
+    case Shape::D2:
+      return 2;
+    case Shape::D3:
+      return 3;
+    case Shape::D4:
+      return 4;
+  }
+  return 0;
+}
+
+inline Call Decode(const std::uint8_t* data, std::size_t size) {
+  Decoder in(data, size);
+  Call call;
+  call.routine = in.Byte() % static_cast<int>(Routines().size());
+  const Routine& r = Routines()[call.routine];
+  if (r.shape == Shape::ND) call.order = in.Order();
+  for (int i = 0; i < ArgumentCount(r.shape); ++i) call.args[i] = in.Double();
+  return call;
+}
+
+// The routine of call with its own arguments a (and order n).
+inline double Evaluate(const Routine& r, int n, const double* a) {
+  switch (r.shape) {
+    case Shape::D1:
+      return r.d1(a[0]);
+    case Shape::D2:
+      return r.d2(a[0], a[1]);
+    case Shape::D3:
+      return r.d3(a[0], a[1], a[2]);
+    case Shape::D4:
+      return r.d4(a[0], a[1], a[2], a[3]);
+    case Shape::ND:
+      return r.nd(n, a[0]);
+  }
+  return 0;
+}
+
+// The text of a call, for a failure message.
+inline std::string Describe(const Call& call) {
+  const Routine& r = Routines()[call.routine];
+  std::string s = std::string(r.name) + "(";
+  char buffer[64];
+  if (r.shape == Shape::ND) s += std::to_string(call.order) + ", ";
+  for (int i = 0; i < ArgumentCount(r.shape); ++i) {
+    std::snprintf(buffer, sizeof buffer, "%s%.17g", i ? ", " : "", call.args[i]);
+    s += buffer;
+  }
+  return s + ")";
+}
+
+}  // namespace sf::fuzz

@@ -1,0 +1,174 @@
+// libFuzzer target over the function library: each input is one call of one public routine
+// (fuzz/library_calls.h). It fails (aborts, with the call on standard error) on a NaN result for
+// arguments that are not NaN without a report, and on a broken identity: a parity, or a
+// recurrence or relation between neighbouring values, each within a tolerance measured against
+// the sum of the magnitudes of its terms, so that it holds near zeros too. Identities are checked
+// only where no call involved made a report and every term is finite.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <set>
+#include <string>
+
+#include "fuzz/library_calls.h"
+
+namespace {
+
+using sf::fuzz::Call;
+using sf::fuzz::Parity;
+using sf::fuzz::Routine;
+using sf::fuzz::Shape;
+
+// With SFCALC_FUZZ_SURVEY set in the environment, a failure is printed once per routine and
+// kind and the run goes on, to list what a run finds instead of stopping at the first.
+void Fail(const Call& call, const char* what, double value) {
+  static const bool survey = std::getenv("SFCALC_FUZZ_SURVEY") != nullptr;
+  static std::set<std::string> seen;
+  const std::string key = std::string(sf::fuzz::Routines()[call.routine].name) + what;
+  if (survey && !seen.insert(key).second) return;
+  std::fprintf(stderr,
+               "%s: %s (value %.17g, report \"%s\")\n",
+               sf::fuzz::Describe(call).c_str(),
+               what,
+               value,
+               sf::math_error_text);
+  if (!survey) std::abort();
+}
+
+bool Finite(std::initializer_list<double> values) {
+  for (double v : values)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+// |sum of terms| <= tolerance * (sum of |terms| + scale), the terms given with their signs; the
+// scale adds the size of the change that one ulp of the argument makes, for functions measured
+// against it near their zeros.
+bool Holds(std::initializer_list<double> terms, double tolerance, double scale = 0) {
+  long double sum = 0, size = scale;
+  for (double t : terms) {
+    sum += t;
+    size += std::fabs(static_cast<long double>(t));
+  }
+  return std::fabs(sum) <= tolerance * size;
+}
+
+// Every value is zero or far from the subnormals, where a relation between rounded values loses
+// its digits to underflow.
+bool Normal(std::initializer_list<double> values) {
+  for (double v : values)
+    if (v != 0 && !(std::fabs(v) >= 1e-290)) return false;
+  return true;
+}
+
+// Calls f with the report cleared; *reported is set when any call of the identity reports.
+template <typename F>
+double Quiet(F f, bool* reported) {
+  sf::math_error_text[0] = '\0';
+  const double v = f();
+  if (sf::math_error_text[0] != '\0') *reported = true;
+  return v;
+}
+
+void CheckIdentities(const Call& call, const Routine& r, double value) {
+  const double* a = call.args;
+  const double x = a[0];
+  bool reported = false;
+  auto f1 = [&](double t) { return Quiet([&] { return r.d1(t); }, &reported); };
+  // Parity: exact up to the rounding of a reduction that the two signs share (2 ulp).
+  if (r.parity != Parity::NONE && std::isfinite(x)) {
+    const double m = f1(-x);
+    const double expected = r.parity == Parity::ODD ? -value : value;
+    if (!reported && Finite({m, value}) && !Holds({m, -expected}, 4e-16))
+      Fail(call, "breaks its parity", m);
+  }
+  const std::string name = r.name;
+  reported = false;
+  constexpr double kRecurrence = 1e-9;  // a few hundred units in each of three terms, and more
+  if (name == "Erf" && std::fabs(x) < 26) {
+    const double c = Quiet([&] { return sf::Erfc(x); }, &reported);
+    if (!reported && !Holds({value, c, -1.0}, 1e-14)) Fail(call, "Erf + Erfc is not 1", c);
+  } else if (name == "Q" && std::isfinite(x)) {
+    const double p = Quiet([&] { return sf::NormDist(-x); }, &reported);
+    if (!reported && Finite({p, value}) && !Holds({value, -p}, 1e-12))
+      Fail(call, "Q(x) is not NormDist(-x)", p);
+  } else if ((name == "Gamma" || name == "LogGamma" || name == "Psi") && std::isfinite(x) &&
+             x != 0 && (x + 1) - 1 == x) {
+    const double next = f1(x + 1);
+    bool ok = true;
+    if (name == "Gamma") ok = Holds({next, -x * value}, 1e-13);
+    // LogGamma and Psi have zeros: their error is measured against x f'(x) there.
+    const double psi_scale =
+        name == "LogGamma" ? std::fabs(x * sf::Psi(x)) + std::fabs((x + 1) * sf::Psi(x + 1)) : 1;
+    if (name == "LogGamma") ok = Holds({next, -value, -std::log(std::fabs(x))}, 1e-13, psi_scale);
+    if (name == "Psi") ok = Holds({next, -value, -1 / x}, 1e-12, psi_scale);
+    if (!reported && Finite({next, value, x * value}) && !ok) Fail(call, "breaks f(x + 1)", next);
+  } else if ((name == "Jn" || name == "Yn" || name == "Kn") && std::isfinite(x) && x != 0 &&
+             call.order > -100000 && call.order < 100000 && std::fabs(x) < 1e5) {
+    const int n = call.order;
+    auto fn = [&](int k) { return Quiet([&] { return r.nd(k, x); }, &reported); };
+    const double below = fn(n - 1), above = fn(n + 1);
+    const double middle = 2.0 * n / x * value;
+    const bool ok = name == "Kn" ? Holds({above, -below, -middle}, kRecurrence)
+                                 : Holds({below, above, -middle}, kRecurrence);
+    if (!reported && Finite({below, above, middle}) && Normal({below, above, value, middle}) && !ok)
+      Fail(call, "breaks the recurrence in the order", value);
+  } else if ((name == "Jv" || name == "Yv" || name == "Iv") && Finite({a[0], a[1]}) && a[1] > 0 &&
+             a[1] < 1e5 && std::fabs(a[0]) < 1e4) {
+    const double v = a[0], t = a[1];
+    auto fv = [&](double u) { return Quiet([&] { return r.d2(u, t); }, &reported); };
+    const double below = fv(v - 1), above = fv(v + 1);
+    const double middle = 2 * v / t * value;
+    const bool ok = name == "Iv" ? Holds({below, -above, -middle}, kRecurrence)
+                                 : Holds({below, above, -middle}, kRecurrence);
+    if (!reported && Finite({below, above, middle}) && Normal({below, above, value, middle}) && !ok)
+      Fail(call, "breaks the recurrence in the order", value);
+  } else if (name == "Beta" && Finite({a[0], a[1]})) {
+    const double swapped = Quiet([&] { return sf::Beta(a[1], a[0]); }, &reported);
+    if (!reported && Finite({swapped, value}) && !Holds({value, -swapped}, 1e-13))
+      Fail(call, "is not symmetric", swapped);
+  } else if (name == "Hyp2F1" && Finite({a[0], a[1], a[2], a[3]})) {
+    const double swapped = Quiet([&] { return sf::Hyp2F1(a[1], a[0], a[2], a[3]); }, &reported);
+    if (!reported && Finite({swapped, value}) && !Holds({value, -swapped}, 1e-8))
+      Fail(call, "is not symmetric in a and b", swapped);
+  } else if (name == "HyperGeo" && Finite({a[0], a[1], a[2]}) && std::fabs(a[2]) < 300) {
+    // Kummer: M(a, b, x) = e^x M(b - a, b, -x), where b - a is exact.
+    if (a[1] - (a[1] - a[0]) == a[0]) {
+      const double k = Quiet([&] { return sf::HyperGeo(a[1] - a[0], a[1], -a[2]); }, &reported);
+      const double e = std::exp(a[2]);
+      if (!reported && Finite({k, e * k, value}) && !Holds({value, -e * k}, 1e-8))
+        Fail(call, "breaks Kummer's transformation", e * k);
+    }
+  } else if (name == "Ellpk" && x >= 0.5 && x < 1) {
+    // Legendre: E K' + E' K - K K' = pi/2, with m1 = x and its exact complement 1 - x.
+    const double K = value, Kp = f1(1 - x);
+    const double E = Quiet([&] { return sf::Ellpe(x); }, &reported);
+    const double Ep = Quiet([&] { return sf::Ellpe(1 - x); }, &reported);
+    if (!reported && !Holds({E * Kp, Ep * K, -K * Kp, -M_PI / 2}, 1e-14))
+      Fail(call, "breaks Legendre's relation", E * Kp + Ep * K - K * Kp);
+  } else if (name == "Pow" && a[0] > 0 && std::isfinite(a[1]) && std::isnormal(value)) {
+    const double inverse = Quiet([&] { return sf::Pow(a[0], -a[1]); }, &reported);
+    if (!reported && std::isnormal(inverse) && std::fabs(value * inverse - 1) > 2e-13)
+      Fail(call, "Pow(x, -y) is not 1/Pow(x, y)", inverse);
+  } else if (name == "ATan2" && Finite({a[0], a[1]}) && a[0] != 0) {
+    const double m = Quiet([&] { return sf::ATan2(-a[0], a[1]); }, &reported);
+    if (!reported && !Holds({m, value}, 4e-16)) Fail(call, "is not odd in y", m);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const Call call = sf::fuzz::Decode(data, size);
+  const Routine& r = sf::fuzz::Routines()[call.routine];
+  sf::math_error_text[0] = '\0';
+  const double value = sf::fuzz::Evaluate(r, call.order, call.args);
+  bool nan_argument = false;
+  for (int i = 0; i < sf::fuzz::ArgumentCount(r.shape); ++i)
+    nan_argument |= std::isnan(call.args[i]);
+  if (std::isnan(value) && !nan_argument && sf::math_error_text[0] == '\0')
+    Fail(call, "is NaN without a report", value);
+  if (sf::math_error_text[0] == '\0' && !nan_argument) CheckIdentities(call, r, value);
+  return 0;
+}
