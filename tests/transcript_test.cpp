@@ -112,4 +112,66 @@ void CheckTranscript(const std::string& name) {
   return true;
 }();
 
+// Runs sfcalc without arguments on input (written to a temporary file); returns the status.
+int RunDialogueOn(const std::string& input, std::string* out, std::string* err) {
+  const fs::path path =
+      fs::temp_directory_path() / ("sfcalc_input_" + std::to_string(getpid()) + ".in");
+  std::ofstream(path, std::ios::binary) << input;
+  const int status = RunSfcalc({}, path, out, err);
+  fs::remove(path);
+  return status;
+}
+
+std::size_t Count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// No input line, whatever its length or bytes, is ever taken as two turns: each gives one
+// echo and one verdict, and the run ends cleanly.
+TEST(ConsoleUnderFire, EveryLineIsOneTurn) {
+  std::string garbage;
+  for (int b = 1; b < 256; ++b)
+    if (b != '\n') garbage += static_cast<char>(b);
+  const std::vector<std::string> lines = {
+      std::string(118, '1'),
+      std::string(119, '1'),
+      std::string(120, '1'),
+      std::string(121, '1'),
+      std::string(1 << 20, '2'),  // a megabyte
+      garbage,
+      "\xc3\x28+\xe2\x82+1\xff",  // invalid UTF-8
+      std::string("1+1\r\r"),     // a stray carriage return before the line end
+      std::string("3\0"
+                  "4",
+                  3),  // a NUL byte
+  };
+  for (const std::string& line : lines) {
+    SCOPED_TRACE(line.size());
+    std::string out, err;
+    ASSERT_EQ(RunDialogueOn("n\n" + line + "\n5\n0\n", &out, &err), 0);
+    EXPECT_EQ(Count(out, "\n"), 2u) << "one echo, then 5";
+    EXPECT_EQ(Count(err, "Enter expression"), 3u);  // the line, 5, and the final 0
+    EXPECT_EQ(Count(err, "result = 5\n"), 1u);
+  }
+}
+
+// End of input at any prompt, with or without a last newline, ends the run with status 0.
+TEST(ConsoleUnderFire, EndOfInputAtEveryPromptEndsCleanly) {
+  for (int lines = 0; lines <= 7; ++lines) {
+    for (bool last_newline : {true, false}) {
+      SCOPED_TRACE(std::to_string(lines) + (last_newline ? " lines" : " lines, no last newline"));
+      std::string input = lines > 0 ? "n" : "";
+      for (int i = 1; i < lines; ++i) input += "\n" + std::to_string(i);
+      if (lines > 0 && last_newline) input += "\n";
+      std::string out, err;
+      EXPECT_EQ(RunDialogueOn(input, &out, &err), 0);
+      // A turn is evaluated for every line after the answer, six at most.
+      EXPECT_EQ(Count(err, "error code = 0"),
+                static_cast<std::size_t>(std::clamp(lines - 1, 0, 6)));
+    }
+  }
+}
+
 }  // namespace
