@@ -61,4 +61,63 @@ double TangentRational(double z, double zz);
 double SineOfDegreesForm(double z, double zz);
 double CosineOfDegreesForm(double zz);
 
+// |x|, and in *sign its sign (+1 for +0 and -0 alike, so that -0 stays -0), for the odd
+// circular functions.
+inline double SplitSign(double x, int* sign) {
+  *sign = x < 0 ? -1 : 1;
+  return x < 0 ? -x : x;
+}
+
+// The value, with the sign `sign`, of the sine (Sine) or cosine (Cosine) at an angle of octant
+// count j (modulo 16) whose remainder is z, |z| <= pi/4, in the forms SineForm and CosineForm
+// (radians or degrees). The upper half-turn flips the sign; in the quadrants where the octant
+// is 2 the other form gives the value, and the cosine there is -sin z.
+template <double (*SineForm)(double, double), double (*CosineForm)(double)>
+inline double SineOfOctant(int j, int sign, double z) {
+  j %= 8;
+  if (j > 3) {
+    sign = -sign;
+    j -= 4;
+  }
+  const double zz = z * z;
+  const double r = (j == 2) ? CosineForm(zz) : SineForm(z, zz);
+  return sign < 0 ? -r : r;
+}
+
+template <double (*SineForm)(double, double), double (*CosineForm)(double)>
+inline double CosineOfOctant(int j, double z) {
+  int sign = 1;
+  j %= 8;
+  if (j > 3) {
+    j -= 4;
+    sign = -sign;
+  }
+  if (j > 1) sign = -sign;
+  const double zz = z * z;
+  const double r = (j == 2) ? SineForm(z, zz) : CosineForm(zz);
+  return sign < 0 ? -r : r;
+}
+
+// tan a for an angle a >= 0 of octant steps `step` (PI_4 with ReduceRadians, 45 with
+// ReduceDegrees): the octant count modulo 8 made even, the rational form on the remainder z,
+// and -1/tan z in the octants 2 and 6, where the angle is z plus a quarter turn. There, a
+// remainder whose tangent is 0 (an odd multiple of 90 degrees exactly) sets *pole and leaves 0
+// for the caller to resolve.
+template <double (*Reduce)(double, double)>
+inline double TangentOfMagnitude(double a, double step, bool* pole) {
+  double y;
+  const int j = OctantCount(a, step, 3, &y);  // modulo 8, made even
+  const double z = Reduce(a, y);
+  double t = TangentRational(z, z * z);
+  *pole = false;
+  if (j & 2) {  // j is 2 or 6
+    if (t == 0) {
+      *pole = true;
+    } else {
+      t = -1 / t;
+    }
+  }
+  return t;
+}
+
 }  // namespace sf

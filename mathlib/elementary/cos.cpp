@@ -17,25 +17,14 @@ double Cos(double x) {
     MathError("Cos", DOMAIN);
     return NAN_VALUE;
   }
-  int sign = 1;
   x = Abs(x);
   if (x > RADIAN_TLOSS_LIMIT) {
     MathError("Cos", TLOSS);
     return 0;
   }
-  // Octant modulo 16, then 8: the upper half-turn flips the sign, and so does the second
-  // quadrant of each half, where cos x = -sin z.
   double y;
-  int j = OctantCount(x, PI_4, 4, &y) % 8;
-  if (j > 3) {
-    j -= 4;
-    sign = -sign;
-  }
-  if (j > 1) sign = -sign;
-  const double z = ReduceRadians(x, y);
-  const double zz = z * z;
-  const double r = (j == 2) ? SinePolynomial(z, zz) : CosinePolynomial(zz);
-  return sign < 0 ? -r : r;
+  const int j = OctantCount(x, PI_4, 4, &y);
+  return CosineOfOctant<SinePolynomial, CosinePolynomial>(j, ReduceRadians(x, y));
 }
 
 }  // namespace sf

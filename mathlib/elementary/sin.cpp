@@ -18,26 +18,15 @@ double Sin(double x) {
     MathError("Sin", DOMAIN);
     return NAN_VALUE;
   }
-  int sign = 1;
-  if (x < 0) {
-    x = -x;
-    sign = -1;
-  }
+  int sign;
+  x = SplitSign(x, &sign);
   if (x > RADIAN_TLOSS_LIMIT) {
     MathError("Sin", TLOSS);
     return 0;
   }
-  // Octant modulo 16, then 8; the upper half-turn flips the sign: j is 0 or 2.
   double y;
-  int j = OctantCount(x, PI_4, 4, &y) % 8;
-  if (j > 3) {
-    sign = -sign;
-    j -= 4;
-  }
-  const double z = ReduceRadians(x, y);
-  const double zz = z * z;
-  const double r = (j == 2) ? CosinePolynomial(zz) : SinePolynomial(z, zz);
-  return sign < 0 ? -r : r;
+  const int j = OctantCount(x, PI_4, 4, &y);
+  return SineOfOctant<SinePolynomial, CosinePolynomial>(j, sign, ReduceRadians(x, y));
 }
 
 }  // namespace sf

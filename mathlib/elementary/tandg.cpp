@@ -13,28 +13,18 @@ namespace sf {
 // mpmath: at most 1.86 ulp for 1e-5 <= |x| <= 1e14; below, where tan z is taken as z once z is
 // under 1e-7 radians, up to 9.6 ulp.
 double TanDG(double x) {
-  int sign = 1;
-  double a = x;
-  if (x < 0) {
-    sign = -1;
-    a = -x;
-  }
+  int sign;
+  const double a = SplitSign(x, &sign);
   if (a > DEGREE_TLOSS_LIMIT) {  // infinities included
     MathError("tandg", TLOSS);
     return 0;
   }
   if (IsNan(a)) return a;  // before the octant count becomes an integer
-  double y;
-  const int j = OctantCount(a, 45, 3, &y);  // modulo 8, made even
-  const double z = ReduceDegrees(a, y);
-  double t = TangentRational(z, z * z);
-  if (j & 2) {  // j is 2 or 6
-    if (t != 0) {
-      t = -1 / t;
-    } else {  // an odd multiple of 90 degrees
-      MathError("tandg", SING);
-      t = NUM_MAX;
-    }
+  bool pole;
+  double t = TangentOfMagnitude<ReduceDegrees>(a, 45, &pole);
+  if (pole) {  // an odd multiple of 90 degrees
+    MathError("tandg", SING);
+    t = NUM_MAX;
   }
   return sign < 0 ? -t : t;
 }

@@ -15,21 +15,15 @@ namespace sf {
 // 25 ulp. Near the zeros k pi the relative error reaches 3.4e3 ulp and near the poles
 // (k + 1/2) pi 2.5e4 ulp: the reduction's absolute error, 6e-23, against a tiny z.
 double TangentCore(double x) {
-  int sign = 1;
-  double a = x;
-  if (x < 0) {
-    sign = -1;
-    a = -x;
-  }
+  int sign;
+  const double a = SplitSign(x, &sign);
   if (a > RADIAN_TLOSS_LIMIT) {
     MathError("Tan", TLOSS);
     return 0;
   }
-  double y;
-  const int j = OctantCount(a, PI_4, 3, &y);  // modulo 8, made even
-  const double z = ReduceRadians(a, y);
-  double t = TangentRational(z, z * z);
-  if (j & 2) t = -1 / t;  // j is 2 or 6
+  bool pole;
+  double t = TangentOfMagnitude<ReduceRadians>(a, PI_4, &pole);
+  if (pole) t = -1 / t;  // never met in radians: the remainder of a nonzero a is not 0
   return sign < 0 ? -t : t;
 }
 
