@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,24 @@
 #include <sstream>
 
 namespace sf::test {
+
+namespace {
+
+// The whole of word as a double (hex floats included) or long double; false if any of it is
+// not part of the number.
+bool ParseWhole(const std::string& word, double* value) {
+  char* end = nullptr;
+  *value = std::strtod(word.c_str(), &end);
+  return !word.empty() && *end == '\0';
+}
+
+bool ParseWhole(const std::string& word, long double* value) {
+  char* end = nullptr;
+  *value = std::strtold(word.c_str(), &end);
+  return !word.empty() && *end == '\0';
+}
+
+}  // namespace
 
 std::vector<ReferenceCase> LoadTable(const std::string& name) {
   const std::string path = std::string(SFCALC_TEST_DATA_DIR) + "/" + name + ".tsv";
@@ -20,19 +39,29 @@ std::vector<ReferenceCase> LoadTable(const std::string& name) {
     return cases;
   }
   std::string line;
-  while (std::getline(in, line)) {
+  std::size_t columns = 0;  // of the first case; every case must have as many
+  for (int number = 1; std::getline(in, line); ++number) {
     if (line.empty() || line[0] == '#') continue;
     std::istringstream fields(line);
     std::vector<std::string> words;
     for (std::string w; fields >> w;) words.push_back(w);
-    if (words.size() < 2) {
-      ADD_FAILURE() << path << ": malformed line: " << line;
+    if (columns == 0) columns = words.size();
+    if (words.size() < 2 || words.size() != columns) {
+      ADD_FAILURE() << path << ":" << number << ": " << words.size() << " columns, not "
+                    << std::max<std::size_t>(columns, 2) << ": " << line;
       continue;
     }
     ReferenceCase c;
-    for (std::size_t i = 0; i + 1 < words.size(); ++i)
-      c.args.push_back(std::strtod(words[i].c_str(), nullptr));
-    c.expected = std::strtold(words.back().c_str(), nullptr);
+    bool ok = ParseWhole(words.back(), &c.expected);
+    for (std::size_t i = 0; ok && i + 1 < words.size(); ++i) {
+      double arg = 0;
+      ok = ParseWhole(words[i], &arg);
+      c.args.push_back(arg);
+    }
+    if (!ok) {
+      ADD_FAILURE() << path << ":" << number << ": not a number in: " << line;
+      continue;
+    }
     cases.push_back(c);
   }
   return cases;
