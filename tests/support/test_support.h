@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <string>
@@ -13,12 +14,19 @@
 #include "foundations/math_error.h"
 #include "support/reference_table.h"
 
-// Same value and same sign of zero, or the same NaN bits.
+// Same value and same sign of zero, or the same NaN bits; a failure shows both values in full.
 #define EXPECT_SAME(expected, actual)                             \
   EXPECT_EQ(sf::bits::ToBits(expected), sf::bits::ToBits(actual)) \
-      << (expected) << " vs " << (actual)
+      << "expected " << sf::test::Show(expected) << ", got " << sf::test::Show(actual)
 
 namespace sf::test {
+
+// x to 17 significant digits and as a hex float: every bit of it.
+inline std::string Show(double x) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.17g (%a)", x, x);
+  return buffer;
+}
 
 inline constexpr double kInf = std::numeric_limits<double>::infinity();
 inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
