@@ -1,6 +1,7 @@
 // I0(x): the modified Bessel function of the first kind of order zero.
 #include "bessel/bessel.h"
 #include "elementary/elementary.h"
+#include "foundations/constants.h"
 #include "foundations/series.h"
 
 namespace sf {
@@ -37,9 +38,11 @@ constexpr double IB0[25] = {
 }  // namespace
 
 // I0(x) for every real x; even. Max error measured 3.8 ulp on [-8, 8] (2.0 ulp below 1) and 3.0
-// ulp for 8 < |x| <= 700. Above LOG_MAX, where Exp overflows, the result is +infinity.
+// ulp for 8 < |x| <= 700. Above LOG_MAX, where Exp overflows, the result is +infinity (taken at
+// once, so that an infinite x does not meet inf/inf).
 double I0(double x) {
   if (x < 0) x = -x;
+  if (x > LOG_MAX) return INF_VALUE;
   if (x <= 8) return Exp(x) * ChebEval(0.5 * x - 2, IA0, 30);
   return Exp(x) * ChebEval(32 / x - 2, IB0, 25) / Sqrt(x);
 }

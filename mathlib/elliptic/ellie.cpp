@@ -15,6 +15,7 @@ namespace sf {
 // |phi| <= 10, 2.5 ulp as m -> 1, 1.1 ulp at m = 1.
 double Ellie(double phi, double m) {
   if (m == 0) return phi;
+  if (IsNan(m)) return m;
   // phi = q pi/2 + r with q even and r in [-pi/2, pi/2): each half period adds 2E.
   int q = 0;
   if (!EllipticQuarterPeriods(phi, &q)) {

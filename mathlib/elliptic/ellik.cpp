@@ -17,6 +17,7 @@ namespace sf {
 // change that one ulp of phi makes.
 double Ellik(double phi, double m) {
   if (m == 0) return phi;
+  if (IsNan(m)) return m;
   const double a = 1 - m;
   if (a == 0) {
     // m = 1: F = ln tan(pi/4 + phi/2), infinite at the first quarter period. Taken as
