@@ -13,6 +13,7 @@
 
 namespace {
 
+using sf::bench::LogUniform;
 using sf::bench::Unary;
 using sf::bench::Uniform;
 using OrderFunction = double (*)(int, double);
@@ -21,6 +22,8 @@ constexpr int kCount = 4096;
 
 const std::vector<double> kSmall = Uniform(kCount, 0.05, 5, 1);  // the rational forms
 const std::vector<double> kLarge = Uniform(kCount, 5, 1000, 2);  // the asymptotic forms
+// The asymptotic forms with the phase from Sin and Cos of x itself.
+const std::vector<double> kFar = LogUniform(kCount, 1e3, 0x1p30, 5);
 const std::vector<double> kOrderX =
     Uniform(kCount, 0.5, 40, 3);  // for Jn and Yn beside the platform
 const std::vector<double> kModified = Uniform(kCount, 0.05, 40, 4);
@@ -65,12 +68,16 @@ double PlatformYn(int n, double x) {
 
 CAPTURED_PAIR(J0_small, sf::J0, PlatformJ0, kSmall);
 CAPTURED_PAIR(J0_large, sf::J0, PlatformJ0, kLarge);
+CAPTURED_PAIR(J0_far, sf::J0, PlatformJ0, kFar);
 CAPTURED_PAIR(J1_small, sf::J1, PlatformJ1, kSmall);
 CAPTURED_PAIR(J1_large, sf::J1, PlatformJ1, kLarge);
+CAPTURED_PAIR(J1_far, sf::J1, PlatformJ1, kFar);
 CAPTURED_PAIR(Y0_small, sf::Y0, PlatformY0, kSmall);
 CAPTURED_PAIR(Y0_large, sf::Y0, PlatformY0, kLarge);
+CAPTURED_PAIR(Y0_far, sf::Y0, PlatformY0, kFar);
 CAPTURED_PAIR(Y1_small, sf::Y1, PlatformY1, kSmall);
 CAPTURED_PAIR(Y1_large, sf::Y1, PlatformY1, kLarge);
+CAPTURED_PAIR(Y1_far, sf::Y1, PlatformY1, kFar);
 
 // Jn and Yn beside the platform, x uniform on [0.5, 40], at a few orders.
 BENCHMARK_CAPTURE(Ordered, Jn_library, sf::Jn, PlatformJn, &kOrderX, true)

@@ -38,6 +38,22 @@ INPUTS(CbrtInputs, AlternatingSigns(LogUniform(kCount, 1e-300, 1e300, 4)))
 INPUTS(PowBases, LogUniform(kCount, 1e-3, 1e3, 5))
 INPUTS(PowExponents, Uniform(kCount, -50, 50, 6))
 INPUTS(PowiBases, Uniform(kCount, 0.5, 2, 7))
+
+// Exponents that put |y log2 x| in [256, 1000], where log2 x is carried as a pair: bases near 1
+// (large exponents) and bases over [1e-3, 1e3], alternating in sign.
+std::vector<double> LargeExponentBases() {
+  std::vector<double> xs = Uniform(kCount / 2, 0.95, 1.05, 9);
+  const std::vector<double> wide = LogUniform(kCount / 2, 1e-3, 1e3, 10);
+  xs.insert(xs.end(), wide.begin(), wide.end());
+  return xs;
+}
+std::vector<double> LargeExponents(const std::vector<double>& xs) {
+  std::vector<double> ys = AlternatingSigns(Uniform(kCount, 256, 1000, 11));
+  for (std::size_t i = 0; i < ys.size(); ++i) ys[i] /= std::log2(xs[i]);
+  return ys;
+}
+INPUTS(PowLargeBases, LargeExponentBases())
+INPUTS(PowLargeExponents, LargeExponents(PowLargeBases()))
 INPUTS(PowiExponents, Floored(Uniform(kCount, -300, 300, 8)))
 
 // BM_<NAME> times ROUTINE and PLATFORM in turn over the same inputs (see RunPair).
@@ -69,6 +85,17 @@ void BM_Pow(benchmark::State& state) {
       [&](int i) { return std::pow(xs[i], ys[i]); });
 }
 BENCHMARK(BM_Pow)->UseManualTime();
+
+void BM_PowLargeExponent(benchmark::State& state) {
+  const std::vector<double>& xs = PowLargeBases();
+  const std::vector<double>& ys = PowLargeExponents();
+  RunPair(
+      state,
+      kCount,
+      [&](int i) { return sf::Pow(xs[i], ys[i]); },
+      [&](int i) { return std::pow(xs[i], ys[i]); });
+}
+BENCHMARK(BM_PowLargeExponent)->UseManualTime();
 
 // Integer exponents: Powi beside the platform's pow with the same integer-valued exponent.
 void BM_Powi(benchmark::State& state) {

@@ -46,12 +46,10 @@ const auto kn = [](const Args& a) { return sf::Kn(static_cast<int>(a[0]), a[1]);
 
 TEST(BesselIntAccuracy, J0) {
   ExpectAll({
-      {"j0_small", j0, 8, false},         // measured 7.48 ulp
-      {"j0_tiny", j0, 3.5, false},        // measured 3.32 ulp
-      {"j0_mid", j0, 34, false},          // measured 32.1 ulp
-      {"j0_far", j0, 1.1e4, false},       // measured 1.06e4 ulp
-      {"j0_zeros", j0, 8.25, true},       // measured 7.75 ulp of the envelope
-      {"j0_zeros_far", j0, 2.8e3, true},  // measured 2.72e3 ulp of the envelope
+      {"j0_small", j0, 8, false},    // measured 7.48 ulp
+      {"j0_tiny", j0, 3.5, false},   // measured 3.32 ulp
+      {"j0_mid", j0, 34, false},     // measured 32.1 ulp
+      {"j0_zeros", j0, 8.25, true},  // measured 7.75 ulp of the envelope
   });
 }
 
@@ -62,32 +60,26 @@ TEST(BesselIntAccuracy, J1) {
        j1,
        55,
        false},  // measured 52.5 ulp, at the subnormal J1(1e-310); 2 ulp for normal results
-      {"j1_mid", j1, 38, false},        // measured 35.5 ulp
-      {"j1_far", j1, 8.5e3, false},     // measured 7.94e3 ulp
-      {"j1_zeros", j1, 8.5, true},      // measured 7.83 ulp of the envelope
-      {"j1_zeros_far", j1, 2e3, true},  // measured 1.86e3 ulp of the envelope
+      {"j1_mid", j1, 38, false},    // measured 35.5 ulp
+      {"j1_zeros", j1, 8.5, true},  // measured 7.83 ulp of the envelope
   });
 }
 
 TEST(BesselIntAccuracy, Y0) {
   ExpectAll({
-      {"y0_small", y0, 43, false},        // measured 40.5 ulp
-      {"y0_tiny", y0, 2.5, false},        // measured 2.27 ulp
-      {"y0_mid", y0, 33, false},          // measured 31.0 ulp
-      {"y0_far", y0, 1.1e4, false},       // measured 1.04e4 ulp
-      {"y0_zeros", y0, 14.5, true},       // measured 13.5 ulp of the envelope
-      {"y0_zeros_far", y0, 2.8e3, true},  // measured 2.68e3 ulp of the envelope
+      {"y0_small", y0, 43, false},   // measured 40.5 ulp
+      {"y0_tiny", y0, 2.5, false},   // measured 2.27 ulp
+      {"y0_mid", y0, 33, false},     // measured 31.0 ulp
+      {"y0_zeros", y0, 14.5, true},  // measured 13.5 ulp of the envelope
   });
 }
 
 TEST(BesselIntAccuracy, Y1) {
   ExpectAll({
-      {"y1_small", y1, 34, false},      // measured 32.0 ulp
-      {"y1_tiny", y1, 1.75, false},     // measured 1.59 ulp
-      {"y1_mid", y1, 36, false},        // measured 34.1 ulp
-      {"y1_far", y1, 7.2e3, false},     // measured 6.88e3 ulp
-      {"y1_zeros", y1, 9, true},        // measured 8.46 ulp of the envelope
-      {"y1_zeros_far", y1, 2e3, true},  // measured 1.86e3 ulp of the envelope
+      {"y1_small", y1, 34, false},   // measured 32.0 ulp
+      {"y1_tiny", y1, 1.75, false},  // measured 1.59 ulp
+      {"y1_mid", y1, 36, false},     // measured 34.1 ulp
+      {"y1_zeros", y1, 9, true},     // measured 8.46 ulp of the envelope
   });
 }
 

@@ -25,17 +25,18 @@ double CallPowi(const std::vector<double>& a) {
   return sf::Powi(a[0], static_cast<int>(a[1]));
 }
 
-// The main path rounds v = f/2^(-i/16) - 1 and the product y log2(x) to double: the error grows
-// with |y (log2 x - E)|, the part of the exponent not carried exactly in sixteenths (up to a few
-// hundred when x is near 1 and y large). Results tiny enough for Powi to invert the base first
-// inherit |n| times the rounding of 1/x.
+// Below |y log2 x| = 256 the main path rounds v = f/2^(-i/16) - 1 and log2(x) - E to double:
+// the error grows with |y (log2 x - E)| (109 ulp for x = -0.967, y = 5000). From there on log2 x
+// is carried as a pair and multiplied by y exactly. Results tiny enough for Powi to invert the
+// base first inherit |n| times the rounding of 1/x.
 TEST(PowAccuracy, MatchesReferenceTables) {
   sf::test::ExpectTables(CallPow,
                          {
                              {"pow_unit", 2.2},            // measured 1.98 ulp
-                             {"pow_main", 8},              // measured 7.35 ulp
+                             {"pow_main", 5.6},            // measured 5.09 ulp
                              {"pow_binomial", 0.95},       // measured 0.876 ulp
-                             {"pow_far", 38},              // measured 34.1 ulp
+                             {"pow_far", 1.1},             // measured 0.992 ulp
+                             {"pow_large_exponent", 1.2},  // measured 1.03 ulp
                              {"pow_negative", 120},        // measured 109 ulp
                              {"pow_integer", 16},          // measured 14.8 ulp
                              {"pow_integer_limits", 115},  // measured 104 ulp

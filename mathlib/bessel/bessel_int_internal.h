@@ -3,8 +3,15 @@
 
 namespace sf {
 
+// x above which the large-argument forms take the phase from Sin and Cos of x itself. Up to it
+// x - pi/4 (or x - 3pi/4) is rounded to double, a phase error of at most 2^-44 (below 2^10), 256
+// units of the modulus 2^-52 sqrt(J^2 + Y^2); with the rest, measured at most 280 units on
+// (5, 1e3]. Beyond, that rounding would grow with x (590 units at 1030, 3.4e8 near 1e9).
+inline constexpr double PHASE_OF_X_LIMIT = 1000;
+
 // J0(x) (second_kind false) or Y0(x) (true) for x > 5, from the modulus-and-phase form
-// sqrt(2/(pi x)) (P cos(x - pi/4) -/+ (5/x) Q sin(x - pi/4)), P and Q rational in 25/x^2.
+// sqrt(2/(pi x)) (P cos(x - pi/4) -/+ (5/x) Q sin(x - pi/4)), P and Q rational in 25/x^2. Above
+// 2^30 Sin and Cos report TLOSS and the result is 0.
 double Bessel0Asymptotic(double x, bool second_kind);
 
 // J1(x) or Y1(x) for x > 5: the same form with the phase x - 3pi/4 and its own P and Q.

@@ -35,9 +35,9 @@ constexpr double J0_ZERO2_SQUARED = 30.471262343662087;
 
 // J0(x) for every real x; even. Max error measured: 7.5 ulp for |x| <= 5 (3.3 ulp below 0.01);
 // 32 ulp on (5, 25] away from the zeros and 7.8 ulp of the envelope sqrt(2/(pi x)) near them.
-// Beyond, the rounding of x - pi/4 dominates and the absolute error grows like x: up to 1e4,
-// 1.1e4 ulp away from the zeros and 2.7e3 ulp of the envelope near them. Above 2^30 Sin and Cos
-// report TLOSS and the result is 0.
+// Beyond, the rounding of x - pi/4 grows with x: up to 280 units of the modulus sqrt(J0^2 + Y0^2)
+// on (25, 1e3]. Above 1e3 the phase comes from Sin and Cos of x itself: 3.6 units of the
+// modulus up to 2^30. Above 2^30 Sin and Cos report TLOSS and the result is 0.
 double J0(double x) {
   if (x < 0) x = -x;
   if (x > 5) return Bessel0Asymptotic(x, false);

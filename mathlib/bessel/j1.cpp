@@ -37,8 +37,9 @@ constexpr double J1_ZERO2_SQUARED = 49.2184563216946;
 // J1(x) for every real x; odd. Max error measured: 7.4 ulp for |x| <= 5 (2 ulp below 0.01, 53
 // ulp for the subnormal results, where the ratio is taken first and the product rounds twice);
 // 36 ulp on (5, 25] away from the zeros and 7.8 ulp of the envelope sqrt(2/(pi x)) near them.
-// Beyond, the rounding of x - 3pi/4 dominates: up to 1e4, 7.9e3 ulp away from the zeros and
-// 1.9e3 ulp of the envelope near them. Above 2^30 the result is 0 (TLOSS).
+// Beyond, the rounding of x - 3pi/4 grows with x: up to 185 units of the modulus
+// sqrt(J1^2 + Y1^2) on (25, 1e3]. Above 1e3 the phase comes from Sin and Cos of x itself: 3.8
+// units of the modulus up to 2^30. Above 2^30 the result is 0 (TLOSS).
 double J1(double x) {
   if (Abs(x) <= 5) {
     const double z = x * x;

@@ -37,8 +37,9 @@ constexpr double Y0D[] = {
 
 // Y0(x) for x > 0; x <= 0 is a domain error. Max error measured: 41 ulp on (0, 5] away from the
 // zeros (2.3 ulp below 0.01), 14 ulp of the envelope sqrt(2/(pi x)) near them; 31 ulp on
-// (5, 25] away from the zeros. Beyond 25 the rounding of x - pi/4 dominates: up to 1e4, 1.0e4 ulp
-// away from the zeros and 2.7e3 ulp of the envelope near them. Above 2^30 the result is 0 (TLOSS).
+// (5, 25] away from the zeros. Beyond 25 the rounding of x - pi/4 grows with x: up to 280 units
+// of the modulus sqrt(J0^2 + Y0^2) on (25, 1e3]. Above 1e3 the phase comes from Sin and Cos of x
+// itself: 3.2 units of the modulus up to 2^30. Above 2^30 the result is 0 (TLOSS).
 double Y0(double x) {
   if (x > 5) return Bessel0Asymptotic(x, true);
   if (x <= 0) {  // zero included: the logarithmic singularity is reported as a domain error

@@ -35,9 +35,10 @@ constexpr double Y1D[] = {
 
 // Y1(x) for x > 0; x <= 0 is a domain error. Max error measured: 32 ulp on (0, 5] away from the
 // zeros (1.6 ulp below 0.01), 8.5 ulp of the envelope sqrt(2/(pi x)) near them; 34 ulp on
-// (5, 25] away from the zeros. Beyond 25 the rounding of x - 3pi/4 dominates: up to 1e4, 6.9e3
-// ulp away from the zeros and 1.9e3 ulp of the envelope near them. Above 2^30 the result is 0
-// (TLOSS). Below about 3.5e-309 the result overflows to -infinity.
+// (5, 25] away from the zeros. Beyond 25 the rounding of x - 3pi/4 grows with x: up to 185 units
+// of the modulus sqrt(J1^2 + Y1^2) on (25, 1e3]. Above 1e3 the phase comes from Sin and Cos of x
+// itself: 3.8 units of the modulus up to 2^30. Above 2^30 the result is 0 (TLOSS). Below about
+// 3.5e-309 the result overflows to -infinity.
 double Y1(double x) {
   if (x > 5) return Bessel1Asymptotic(x, true);
   if (x <= 0) {  // zero included: the pole is reported as a domain error

@@ -11,7 +11,9 @@ double Log10(double x);
 double Sqrt(double x);
 double Cbrt(double x);
 
+// x^y for doubles; the special functions' power (the calculator's ^ is the platform's pow).
 double Pow(double x, double y);
+// x^n by repeated squaring: internal to Pow, which passes integer x and |n| < 32768 only.
 double Powi(double x, int n);
 double FloorToSixteenth(double t);
 

@@ -1,14 +1,22 @@
 // Pow(x, y): a double raised to a double power, in base 2 with a table of sixteenths.
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 #include "elementary/elementary.h"
 #include "foundations/bits.h"
 #include "foundations/constants.h"
+#include "foundations/double_double.h"
 #include "foundations/fp.h"
 #include "foundations/math_error.h"
 #include "foundations/series.h"
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define POW_CLONES [[gnu::target_clones("fma", "default")]]
+#else
+#define POW_CLONES
+#endif
 
 namespace sf {
 
@@ -76,6 +84,10 @@ constexpr double POW_R[] = {
 constexpr double LOG2E_MINUS_1 =
     0.4426950408889634;  // log2(e) - 1: w log2(e) = w + w (log2(e) - 1)
 
+// log2(e) = LOG2E_HI + LOG2E_LO to 2^-106.
+constexpr double LOG2E_HI = 0x1.71547652b82fep+0;   // 1.4426950408889634
+constexpr double LOG2E_LO = 0x1.777d0ffda0d24p-56;  // 2.0355273740931033e-17
+
 // Factors of the binomial series of (1 + d)^y; 1/720 in extended precision.
 constexpr long double ONE_OVER_720 = 1.0L / 720;  // 0.001388888888888889...
 constexpr double ONE_OVER_120 = 0.008333333333333333;
@@ -91,7 +103,14 @@ constexpr double HUGE_POWER = 0x1p64;      // an even integer, and far out of ra
 // |y| below which E y1 and t1h + E y1 are exact in Pow: |16 E| < 2^15 and |16 y1| < 2^38 make
 // E y1 a multiple of 1/256 below 2^44.1, and |t1h| < 0.07 |y| + 70 keeps the sum below 2^45.
 constexpr double EXACT_SPLIT_LIMIT = 0x1p34;
-constexpr double SIXTEENTHS[] = {0.0, 0.0625, 0.125};  // k/16, k = 0, 1, 2
+constexpr double SIXTEENTHS[] = {0.0, 0.0625, 0.125};           // k/16, k = 0, 1, 2
+constexpr double SIGNED_SIXTEENTHS[] = {-0.0625, 0.0, 0.0625};  // k/16, k = -1, 0, 1
+
+// |y (E + v log2(e))| (within 2.3% of |y log2 x|) from which log2 x is carried as a pair. The
+// double path's error grows with |y z| (z = log2 x - E, all of log2 x for x near 1) from the
+// roundings of v and z, up to 1.4 |y z| ulp: below the limit it measured at most 350 ulp (1e6
+// points with x near 1), above it 420 ulp at 270 and 880 ulp at 640.
+constexpr double PAIR_LIMIT = 0x1p8;
 
 // The even index i with f close to T[i] for 0.5 <= f < 1, by a search of three comparisons:
 // i is 0 for f >= T[1], 2 for T[3] < f < T[1], and j + 1 for T[j + 2] < f <= T[j]
@@ -168,9 +187,60 @@ inline int TableIndex(double f) {
   return Ldexp(Floor(Ldexp(t, 4)), -4);
 }
 
+// y log2 x = N/16 + t as PowOfPositive uses it: N an integer count of sixteenths, t in [0, 1/16]
+// (up to rounding), t_ceil = 1 when t > 0.
+struct Exponent {
+  double N;
+  int t_ceil;
+  double t;
+};
+
+// The exponent from log2 x carried as a pair, past PAIR_LIMIT. f, i, v, s = v^2 and cubic are
+// PowOfPositive's, E = e - i/16. log2 x is good to about 2^-61 relative and multiplied by y
+// exactly: Pow measured 1.8 ulp where it takes this path.
+[[gnu::always_inline]] inline Exponent PairExponent(double f, int i, double v, double s,
+                                                    double cubic, double E, double y) {
+  // v = (f - 2^(-i/16)) / 2^(-i/16) with 2^(-i/16) = T[i] + U[i/2]: v is the rounded quotient
+  // of the rounded numerator. f - T[i] is exact and either 0 or at least 2^-53 > |U|, so the
+  // exact numerator is the pair numerator; the remainder numerator.hi - v T[i] is exact, and
+  // the low part of the quotient takes it, numerator.lo and -v U over T[i] (1/T[i] = 2 T[16 - i]
+  // to a few ulp is plenty for a part below 2^-53 v).
+  const dd::DoubleDouble numerator = dd::FastTwoSum(f - T[i], -U[i / 2]);
+  const double remainder = std::fma(-v, T[i], numerator.hi);
+  const double v_lo = ((remainder + numerator.lo) - v * U[i / 2]) * (2 * T[16 - i]);
+
+  // log(1 + v + v_lo) = v - v^2/2 + cubic + v_lo (1 - v), to 2^-61.5 relative: the rounding of
+  // cubic (at most v^2/3 of the value, a few ulp of its own) dominates. v^2/2 is exact as a
+  // pair, and the sums that cancel are exact.
+  const dd::DoubleDouble square = dd::TwoProd(v, v);                   // square.hi is s
+  const dd::DoubleDouble quadratic = dd::FastTwoSum(-0.5 * s, cubic);  // |cubic| < |s|/40
+  const dd::DoubleDouble log1p = dd::FastTwoSum(v, quadratic.hi);      // |v| > 40 |s/2|
+  const double log1p_lo = log1p.lo + (quadratic.lo + (v_lo * (1 - v) - 0.5 * square.lo));
+
+  // log2 x = E + log(1 + v) log2(e): E, a multiple of 1/8, is 0 or above |z| < 0.07, so the
+  // last sum is exact in two parts.
+  const dd::DoubleDouble z = dd::TwoProd(log1p.hi, LOG2E_HI);
+  const double z_lo = z.lo + (log1p.hi * LOG2E_LO + log1p_lo * LOG2E_HI);
+  const dd::DoubleDouble log2x = dd::FastTwoSum(E, z.hi);
+  const double log2x_lo = log2x.lo + z_lo;
+
+  // y log2 x = p.hi + p_lo: the product of the high parts is exact, and |p_lo| < 2^-40 where
+  // the result is in range (|p.hi| < 1100). p.hi splits exactly into sixteenths; the remainder
+  // plus p_lo lies in [-2^-40, 1/16 + 2^-40].
+  const dd::DoubleDouble p = dd::TwoProd(y, log2x.hi);
+  const double p_lo = p.lo + y * log2x_lo;
+  const double ph = Sixteenths(p.hi);
+  const double fraction = (p.hi - ph) + p_lo;
+  const int floor_index = (fraction >= 0) + (fraction >= 0.0625);  // the floor in sixteenths + 1
+  const int ceil_index = (fraction > 0) + (fraction > 0.0625);     // the ceiling in sixteenths
+  return {ph * 16 + (floor_index - 1),
+          ceil_index - floor_index + 1,
+          fraction - SIGNED_SIXTEENTHS[floor_index]};
+}
+
 // x^y for 0 < x < NUM_MAX and finite y, the special cases settled; the result negated when
 // negative_result is set.
-inline double PowOfPositive(double x, double y, bool negative_result) {
+[[gnu::always_inline]] inline double PowOfPositive(double x, double y, bool negative_result) {
   double r;
   const double d = x - 1;
   if ((Abs(d) <= NEAR_ONE && Abs(y) <= 1) || (Abs(d * y) <= NEAR_ONE && Abs(y) >= 1)) {
@@ -197,59 +267,72 @@ inline double PowOfPositive(double x, double y, bool negative_result) {
     // f = 2^(-i/16) (1 + v), the difference taken against the table value in two parts.
     const double v = ((f - T[i]) - U[i / 2]) / T[i];
 
-    // log(1 + v) = v + w.
+    // log(1 + v) = v + w, w = cubic - v^2/2.
     const double s = v * v;
-    double w = v * (s * PolyEval(v, POW_P, 3) / PolyEval1(v, POW_Q, 4));
-    w = w - s * 0.5;
+    const double cubic = v * (s * PolyEval(v, POW_P, 3) / PolyEval1(v, POW_Q, 4));
+    const double E = -i * 0.0625 + e;  // log2 x = E + log2(1 + v), E exact
 
-    // log2 x = E + z, E = e - i/16 exact, z = (v + w) log2(e) with the small parts first.
-    w = w + LOG2E_MINUS_1 * w;
-    double z = LOG2E_MINUS_1 * v + w;
-    z = z + v;
-    const double E = -i * 0.0625 + e;
+    // y log2 x = N/16 + t, N an integer count of sixteenths and t in [0, 1/16] (up to the
+    // rounding of the last sum); the result is 2^(n/16 + h), n = N + (t > 0), h = t - (t > 0)/16,
+    // computed below from N, the floor and ceiling of t in sixteenths and t itself. The path is
+    // chosen by y (E + v log2(e)), within 2.3% of y log2 x (v log2(e) against log2(1 + v)).
+    double N;
+    int t_ceil;
+    double t;
+    if (Abs(y * (E + LOG2E_HI * v)) < PAIR_LIMIT) {
+      // log2 x = E + z, z = (v + w) log2(e) with the small parts first.
+      double w = cubic - s * 0.5;
+      w = w + LOG2E_MINUS_1 * w;
+      double z = LOG2E_MINUS_1 * v + w;
+      z = z + v;
 
-    // y log2 x = N/16 + h, with N an integer count of sixteenths and 0 <= h < 1/16; the
-    // products that carry E keep their sixteenths exact.
-    double t1l;
-    double t2h;
-    double t2l;
-    if (Abs(y) < EXACT_SPLIT_LIMIT) {
-      // Here |y|, |t1| < 0.07 |y| + 70 and |E y1| stay below 2^47. E y1 (a multiple of 1/256
-      // below 2^44.1) and t2 = t1h + E y1 are exact, so t2 splits as t1h plus the split of E y1,
-      // which need not wait for t1.
-      const double y1 = SmallSixteenths(y);
-      const double y2 = y - y1;
-      const double t1 = z * y + E * y2;
-      const double t1h = SmallSixteenths(t1);
-      t1l = t1 - t1h;
-      const double ey1 = E * y1;
-      const double ey1h = SmallSixteenths(ey1);
-      t2h = t1h + ey1h;
-      t2l = ey1 - ey1h;
+      // The products that carry E keep their sixteenths exact.
+      double t1l;
+      double t2h;
+      double t2l;
+      if (Abs(y) < EXACT_SPLIT_LIMIT) {
+        // Here |y|, |t1| < 0.07 |y| + 70 and |E y1| stay below 2^47. E y1 (a multiple of 1/256
+        // below 2^44.1) and t2 = t1h + E y1 are exact, so t2 splits as t1h plus the split of
+        // E y1, which need not wait for t1.
+        const double y1 = SmallSixteenths(y);
+        const double y2 = y - y1;
+        const double t1 = z * y + E * y2;
+        const double t1h = SmallSixteenths(t1);
+        t1l = t1 - t1h;
+        const double ey1 = E * y1;
+        const double ey1h = SmallSixteenths(ey1);
+        t2h = t1h + ey1h;
+        t2l = ey1 - ey1h;
+      } else {
+        const double y1 = Sixteenths(y);
+        const double y2 = y - y1;
+        const double t1 = z * y + E * y2;
+        const double t1h = Sixteenths(t1);
+        t1l = t1 - t1h;
+        const double t2 = t1h + E * y1;
+        t2h = Sixteenths(t2);
+        t2l = t2 - t2h;
+      }
+      // t1l and t2l lie in [0, 1/16] (1/16 reached by rounding), so t3 lies in [0, 1/8]: its
+      // floor and ceiling in sixteenths come from two comparisons each.
+      const double t3 = t1l + t2l;
+      const int t3_floor = (t3 >= 0.0625) + (t3 >= 0.125);
+      N = (t2h + SIXTEENTHS[t3_floor]) * 16;
+      t_ceil = (t3 > 0) + (t3 > 0.0625) - t3_floor;
+      t = t3 - SIXTEENTHS[t3_floor];  // exact
     } else {
-      const double y1 = Sixteenths(y);
-      const double y2 = y - y1;
-      const double t1 = z * y + E * y2;
-      const double t1h = Sixteenths(t1);
-      t1l = t1 - t1h;
-      const double t2 = t1h + E * y1;
-      t2h = Sixteenths(t2);
-      t2l = t2 - t2h;
+      const Exponent pair = PairExponent(f, i, v, s, cubic, E, y);
+      N = pair.N;
+      t_ceil = pair.t_ceil;
+      t = pair.t;
     }
-    // t1l and t2l lie in [0, 1/16] (1/16 reached by rounding), so t3 lies in [0, 1/8]: its
-    // floor and ceiling in sixteenths come from two comparisons each.
-    const double t3 = t1l + t2l;
-    const int t3_floor = (t3 >= 0.0625) + (t3 >= 0.125);
-    const int t3_ceil = (t3 > 0) + (t3 > 0.0625);
-    const double N = (t2h + SIXTEENTHS[t3_floor]) * 16;
 
     if (N > MAX_SIXTEENTHS) return negative_result ? -INF_VALUE : INF_VALUE;
     if (N < MIN_SIXTEENTHS) return negative_result ? NEG_ZERO : 0.0;
 
-    // 2^(n/16 + h) with -1/16 < h <= 0: a t3 above its floor t3h counts one sixteenth more,
-    // and h = (t3 - t3h) - 1/16 is t3 minus its ceiling (t3 - t3h is exact).
-    const int n = static_cast<int>(N) + (t3_ceil - t3_floor);
-    const double h = t3 - SIXTEENTHS[t3_ceil];
+    // 2^(n/16 + h) with -1/16 < h <= 0: a t above 0 counts one sixteenth more, and h = t - 1/16.
+    const int n = static_cast<int>(N) + t_ceil;
+    const double h = t - SIXTEENTHS[t_ceil];
     const double q = h * PolyEval(h, POW_R, 6);  // 2^h - 1
 
     // 2^(n/16) = 2^m T[k], n = 16m - k, 0 <= k <= 16.
@@ -279,12 +362,16 @@ double FloorToSixteenth(double t) {
 // x^y. Reports "Pow" DOMAIN (and gives NAN_VALUE) for x < 0 with y not an integer and for x = +-1
 // with y infinite; overflow and underflow on its own paths give +-infinity and +-0 silently.
 // Max error measured: 0.88 ulp on the binomial series (x near 1); on the main path 2.0 ulp for
-// x in (0, 4] and |y| <= 20, 7.4 ulp for x in [1e-3, 1e3] and |y| <= 100, 34 ulp for results
-// near overflow and in the subnormal range. v and y log2(x) are rounded to double, so the error
-// grows with |y (log2 x - E)|, the part of y log2(x) not held exactly in sixteenths: 109 ulp
-// for x = -0.967, y = 5000. Integer powers of integers go to Powi (15 ulp, 104 ulp below
-// 1/NUM_MAX).
-double Pow(double x, double y) {
+// x in (0, 4] and |y| <= 20, 5.1 ulp for x in [1e-3, 1e3] and |y| <= 100, 54 ulp for |log2 x|
+// near 1000 and small |y| (the rounding of E y2). Below |y log2 x| = 256 v and z are rounded to
+// double, so the error grows with |y z|, up to 350 ulp near the limit; from there on, results
+// near overflow and underflow included, log2 x is a pair and the error 1.8 ulp. Integer powers
+// of integers go to Powi (21 ulp, 108 ulp below 2^-1015).
+//
+// GCC compiles it twice on x86-64, the second time for processors with fma, where the exact
+// products of the pair path are two instructions each; elsewhere std::fma is a library call. The
+// results are the same bits either way.
+POW_CLONES double Pow(double x, double y) {
   // The common case in one test: 0 < x < NUM_MAX with x != 1, and 0 < |y| < NUM_MAX with
   // y != 1, unless both are integers with |y| < 32768. None of the special cases below holds
   // then, the base is positive, and the main path or the series decides.

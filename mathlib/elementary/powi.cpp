@@ -56,12 +56,14 @@ inline double Squarings(double x, unsigned k) {
 
 }  // namespace
 
-// x^n for n other than INT_MIN. An estimate of log|x^n| screens overflow ("powi" OVERFLOW,
-// +-infinity) and underflow (+-0, no report) before the squarings. Max error measured 32 ulp
-// for |n| <= 64 and 1.8e4 ulp for |n| < 32768: each squaring doubles the relative error it
-// inherits, so the error grows about as |n|/2 ulp. For integer x, the cases that Pow passes,
-// the early squarings are exact: 15 ulp measured, 104 ulp for results below 1/NUM_MAX, where
-// the base is inverted first.
+// x^n for n other than INT_MIN. Internal to Pow, which calls it only for integer x and
+// |n| < 32768. An estimate of log|x^n| screens overflow ("powi" OVERFLOW, +-infinity) and
+// underflow (+-0, no report) before the squarings. For integer x the result is exact whenever
+// x^n is an integer below 2^53 (every product is then an exact integer); otherwise each product
+// rounds: measured 21 ulp, and 108 ulp for results below 2^-1015, where the base is inverted
+// first and the rounding of 1/x is raised to the power |n|. For other bases (not passed by Pow)
+// each squaring doubles the relative error it inherits, so the error grows about as |n|/2 ulp:
+// 32 ulp for |n| <= 64 and 1.8e4 ulp for |n| < 32768.
 double Powi(double x, int n) {
   if (x == 0) {
     if (n == 0) return 1.0;

@@ -153,7 +153,8 @@ def keep_kn(n, x):
 
 
 def oscillating(name, kind, n, title, subnormal_points):
-    """The six tables of J0, J1, Y0 or Y1."""
+    """The four tables of J0, J1, Y0 or Y1 up to 25 (bessel_j0y0.py has the segments beyond,
+    against the modulus)."""
     f = j(n) if kind == "J" else y(n)
     return [
         Table(name + "_small", title + ", x uniform on (0, 5], away from the zeros", f, [Uniform(0, 5)], 1000,
@@ -162,12 +163,8 @@ def oscillating(name, kind, n, title, subnormal_points):
               points=around(1e-5) + subnormal_points),
         Table(name + "_mid", title + ", x uniform on (5, 25], away from the zeros", f, [Uniform(5, 25)], 1000,
               points=[x for x in around(5, 4) if x > 5], keep=lambda x: away(kind, n, x)),
-        Table(name + "_far", title + ", x log-uniform on [25, 1e4], away from the zeros", f,
-              [LogUniform(25, 1e4)], 1000, keep=lambda x: away(kind, n, x)),
         Table(name + "_zeros", title + ", x within 0.05 of one of the first 8 zeros", f,
               [NearZero(kind, n, 1, 8)], 500),
-        Table(name + "_zeros_far", title + ", x within 0.05 of a zero between 25 and 1e4", f,
-              [NearZero(kind, n, 9, 3180)], 500),
     ]
 
 

@@ -148,6 +148,41 @@ def integer_pow_limit_points():
     return out
 
 
+def pow_large_exponent_points(seed):
+    """(x, y) with |y log2 x| in [256, 1075]: bases near 1 (large |y|), bases over [1e-3, 1e3],
+    results near the overflow and underflow ends with bases out to 1e300, and negative
+    non-integer bases with integer y; y an integer in 40% of the cases, either sign."""
+    rng = random.Random(seed)
+    near_one = NearOne(1e-9, 0.05)
+    moderate = LogUniform(1e-3, 1e3)
+    far = LogUniform(1.0001, 1e300)
+    out = []
+    while len(out) < 1600:
+        k = len(out) % 4
+        if k == 0:
+            x = near_one.draw(rng)
+        elif k == 1:
+            x = moderate.draw(rng)
+        elif k == 2:
+            x = far.draw(rng)
+            x = 1 / x if rng.random() < 0.5 else x
+        else:
+            x = -moderate.draw(rng)
+        if x == 1.0 or x == math.floor(x):
+            continue
+        if k == 2:
+            target = rng.uniform(1000.0, 1023.99) if rng.random() < 0.5 else rng.uniform(-1074.5, -1000.0)
+        else:
+            target = rng.uniform(256.0, 1023.99) if rng.random() < 0.5 else rng.uniform(-1074.5, -256.0)
+        y = target / math.log2(abs(x))
+        if k == 3 or rng.random() < 0.4:
+            y = float(round(y))
+        if y == 0.0 or abs(true_pow(mpmath.mpf(x), mpmath.mpf(y))) >= mpmath.mpf(2) ** 1024:
+            continue
+        out.append((x, y))
+    return out
+
+
 def noninteger_negative_points():
     rng = random.Random(11)
     out = []
@@ -221,6 +256,9 @@ TABLES = [
           points=pow_far_points(1200, 3) + [(TINY, 0.5), (TINY, -0.25), (1e-310, 0.9),
                                             (2.5e-320, 1.0001), (MIN_NORMAL, -1.0001), (10.0, 1e-300),
                                             (10.0, -TINY), (0.5, 1e-20)]),
+    Table("pow_large_exponent", "Pow(x, y) with |y log2 x| in [256, 1075] (log2 x as a pair): bases "
+          "near 1, on [1e-3, 1e3], out to 1e300 with results near overflow and underflow, negative "
+          "bases with integer y", true_pow, [], 0, points=pow_large_exponent_points(13)),
     Table("pow_negative", "Pow(x, y), x < 0 not an integer and y an integer (main path and sign)",
           true_pow, [], 0, points=noninteger_negative_points()),
     Table("pow_integer", "Pow(x, y), integer x and integer y, |y| < 32768 (through Powi)", true_pow,
