@@ -3,9 +3,8 @@
 // only the echo of each expression (and one newline after the listing).
 #include <cstdio>
 
-#include "eval/evaluate.h"
-#include "eval/registry.h"
-#include "sfcalc.h"
+#include <sfcalc/errors.h>
+#include <sfcalc/evaluate.h>
 
 namespace {
 
@@ -73,14 +72,14 @@ int main() {
       std::fprintf(stderr, "Line holds a NUL byte: not evaluated\n");
       continue;
     }
-    sf::math_error_text[0] = '\0';
+    sf::ClearMathError();
     double result = 0.0;
     int error_position = 0;
     const int status = sf::Evaluate(line, &result, &error_position);
     std::fprintf(stderr, "error code = %d\nresult = %.12lg\n", status, result);
     if (status != 0) std::fprintf(stderr, "%s\n", sf::parse_status_message[status]);
-    if (sf::math_error_text[0] != '\0')
-      std::fprintf(stderr, "Math error: %s\n", sf::math_error_text);
+    const char* math_error = sf::LastMathErrorText();
+    if (math_error[0] != '\0') std::fprintf(stderr, "Math error: %s\n", math_error);
   }
   return 0;
 }

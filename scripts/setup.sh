@@ -2,7 +2,7 @@
 # Installs, with apt-get, whatever the build and the tests need and the machine lacks.
 # usage: scripts/setup.sh [--sanitizers]   (--sanitizers adds clang and its runtimes)
 set -euo pipefail
-packages=(cmake g++ make libgtest-dev libbenchmark-dev)
+packages=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev)
 if [[ "${1:-}" == "--sanitizers" ]]; then
   packages+=(clang libclang-rt-14-dev)
 fi
