@@ -3,12 +3,12 @@
 // only the echo of each expression (and one newline after the listing).
 #include <cstdio>
 
+#include <sfcalc/errors.h>
+#include <sfcalc/evaluate.h>
+
 #include "driver/format.h"
 #include "driver/line_reader.h"
 #include "driver/session.h"
-#include "eval/evaluate.h"
-#include "eval/registry.h"
-#include "sfcalc.h"
 
 namespace sf::console {
 
@@ -50,7 +50,7 @@ int RunDialogue(const Options& options) {
       std::fprintf(stderr, "Line holds a NUL byte: not evaluated\n");
       continue;
     }
-    math_error_text[0] = '\0';
+    ClearMathError();
     double result = 0.0;
     int error_position = 0;
     const int status = Evaluate(line, &result, &error_position);
@@ -59,7 +59,8 @@ int RunDialogue(const Options& options) {
                  status,
                  FormatResult(result, options.digits).c_str());
     if (status != 0) std::fprintf(stderr, "%s\n", parse_status_message[status]);
-    if (math_error_text[0] != '\0') std::fprintf(stderr, "Math error: %s\n", math_error_text);
+    const char* report = LastMathErrorText();
+    if (report[0] != '\0') std::fprintf(stderr, "Math error: %s\n", report);
   }
   return 0;
 }

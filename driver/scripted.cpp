@@ -5,15 +5,14 @@
 #include <string>
 #include <vector>
 
+#include <sfcalc/errors.h>
+#include <sfcalc/evaluate.h>
+
 #include "driver/format.h"
 #include "driver/line_reader.h"
 #include "driver/session.h"
 #include "driver/suggest.h"
-#include "eval/evaluate.h"
 #include "eval/registry.h"
-#include "eval/scanner.h"
-#include "eval/tables.h"
-#include "sfcalc.h"
 
 namespace sf::console {
 
@@ -48,24 +47,32 @@ std::vector<std::string> FunctionNames() {
   return names;
 }
 
+std::vector<std::string> ValueNames(const Calculator& calculator) {
+  std::vector<std::string> names;
+  for (int i = 0; calculator.ValueName(i)[0] != '\0'; ++i)
+    names.emplace_back(calculator.ValueName(i));
+  return names;
+}
+
+// Evaluates expressions in one Calculator and prints them the scripted way.
 class Reporter {
  public:
   explicit Reporter(const Options& options) : digits_(options.digits) {}
 
   // Evaluates text as expression number n; prefix names it in messages. Returns its status.
   int Run(const std::string& text, const std::string& prefix) {
-    math_error_text[0] = '\0';
+    ClearMathError();
     double result = 0.0;
     int position = 0;
-    const int status = Evaluate(text.c_str(), &result, &position);
+    const int status = calculator_.Evaluate(text.c_str(), &result, &position);
     if (status == STATUS_OK) {
       std::printf("%s\n", FormatResult(result, digits_).c_str());
     } else {
       std::printf("error\n");
       ReportStatus(text, status, position, prefix);
     }
-    if (math_error_text[0] != '\0')
-      std::fprintf(stderr, "%sMath error: %s\n", prefix.c_str(), math_error_text);
+    const char* report = LastMathErrorText();
+    if (report[0] != '\0') std::fprintf(stderr, "%sMath error: %s\n", prefix.c_str(), report);
     return status;
   }
 
@@ -78,7 +85,7 @@ class Reporter {
  private:
   void ReportStatus(const std::string& text, int status, int position, const std::string& prefix) {
     // With no token left the evaluator stopped at the end of the text: the caret goes after it.
-    const std::size_t caret = token_text[0] == '\0' ? text.size() : TokenStart(text, position);
+    const std::size_t caret = calculator_.StoppedAtEnd() ? text.size() : TokenStart(text, position);
     std::fprintf(stderr, "%s%s\n", prefix.c_str(), parse_status_message[status]);
     if (status == STATUS_EMPTY) return;  // nothing to point at
     std::fprintf(stderr, "%s  %s\n", prefix.c_str(), text.c_str());
@@ -87,7 +94,7 @@ class Reporter {
     if (status == STATUS_UNKNOWN_FUNCTION) {
       hints = NearestNames(NameAt(text, caret), FunctionNames());
     } else if (status == STATUS_UNKNOWN_VARIABLE) {
-      hints = NearestNames(NameAt(text, caret), ValueNames());
+      hints = NearestNames(NameAt(text, caret), ValueNames(calculator_));
     }
     if (hints.empty()) return;
     std::string line = "did you mean ";
@@ -99,6 +106,7 @@ class Reporter {
   }
 
   int digits_;
+  Calculator calculator_;
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 //   power      -> primary { '^' signed }
 //   signed     -> ['+' | '-'] primary
 //   primary    -> '(' assignment ')' | number | name '(' args ')' | name
-#include "eval/evaluate.h"
+#include <sfcalc/evaluate.h>
 
 #include <cmath>
 #include <cstring>
@@ -31,177 +31,205 @@ const char* const parse_status_message[STATUS_COUNT] = {
 
 namespace {
 
-int nesting = 0;  // parentheses and calls open at the current point of the descent
-
-// The current token's first character, '\0' at the end of the text.
-char Current() {
-  return token_text[0];
-}
-bool CurrentIs(char c) {
-  return token_text[0] == c;
-}
-bool CurrentIsOneOf(const char* set) {
-  return token_text[0] != '\0' && std::strchr(set, token_text[0]);
-}
-
-int ParsePrimary(double* v);  // the levels recur through it: '(' and call arguments
-
-// signed -> ['+' | '-'] primary ; the one place a sign is accepted: the exponent of ^.
-int ParseSignedOperand(double* v) {
-  const char sign = CurrentIsOneOf("+-") ? Current() : '\0';
-  if (sign != '\0') NextToken();
-  if (int status = ParsePrimary(v)) return status;
-  if (sign == '-') *v = -*v;
-  return STATUS_OK;
-}
-
-// power -> primary { '^' signed } ; left to right: a^b^c is (a^b)^c.
-int ParsePower(double* v) {
-  if (int status = ParsePrimary(v)) return status;
-  double r = 0.0;
-  while (CurrentIs('^')) {
-    NextToken();
-    if (int status = ParseSignedOperand(&r)) return status;
-    *v = std::pow(*v, r);
-  }
-  return STATUS_OK;
-}
-
-// product -> power { ('*' | '/' | '%') power }
-int ParseProduct(double* v) {
-  if (int status = ParsePower(v)) return status;
-  double r = 0.0;
-  while (CurrentIsOneOf("*/%")) {
-    const char op = Current();
-    NextToken();
-    if (int status = ParsePower(&r)) return status;
-    if (op == '*') {
-      *v = *v * r;
-    } else {
-      if (r == 0 || std::isnan(r)) return STATUS_DIVIDE_BY_ZERO;
-      *v = (op == '/') ? *v / r : std::fmod(*v, r);
-    }
-  }
-  return STATUS_OK;
-}
-
-// sum -> product { ('+' | '-') product }
-int ParseSum(double* v) {
-  double r = 0.0;
-  if (int status = ParseProduct(v)) return status;
-  while (CurrentIsOneOf("+-")) {
-    const char op = Current();
-    NextToken();
-    if (int status = ParseProduct(&r)) return status;
-    *v = (op == '+') ? *v + r : *v - r;
-  }
-  return STATUS_OK;
-}
-
-// assignment -> name '=' [sum] | sum ; "name =" alone deletes the variable.
-int ParseAssignment(double* v) {
-  if (token_kind != TOKEN_NAME || *scan_pos != '=') return ParseSum(v);
-  char name[NAME_SIZE];
-  std::memcpy(name, token_text, NAME_SIZE);  // token names hold at most 20 characters
-  NextToken();
-  NextToken();
-  if (token_text[0] == '\0') {
-    DeleteVariable(name);
-    return STATUS_OK;
-  }
-  if (int status = ParseSum(v)) return status;
-  return SetVariable(name, *v) ? STATUS_OK : STATUS_TOO_MANY_VARIABLES;
-}
-
-// args -> assignment { ',' assignment } ')' , at most five; the current token is the '('.
-int ParseCall(const FunctionEntry& entry, double* v) {
-  double args[MAX_ARGUMENTS];
-  int k = 0;
-  do {
-    NextToken();  // past the '(' or the ','
-    if (CurrentIsOneOf("),")) return STATUS_MISSING_ARGUMENT;
-    args[k] = 0.0;
-    if (int status = ParseAssignment(&args[k])) return status;
-    ++k;
-  } while (k < MAX_ARGUMENTS && CurrentIs(','));
-  if (!CurrentIs(')')) return STATUS_UNBALANCED;
-  NextToken();
-  if (k != entry.argument_count) return STATUS_WRONG_ARGUMENT_COUNT;
-  *v = CallFunction(entry, args);
-  return STATUS_OK;
-}
-
 // A '(' or a call one level deeper; refused past MAX_NESTING.
 struct NestingGuard {
-  NestingGuard() { ++nesting; }
-  ~NestingGuard() { --nesting; }
-  bool TooDeep() const { return nesting > MAX_NESTING; }
+  explicit NestingGuard(int& nesting) : depth(nesting) { ++depth; }
+  ~NestingGuard() { --depth; }
+  NestingGuard(const NestingGuard&) = delete;
+  NestingGuard& operator=(const NestingGuard&) = delete;
+  bool TooDeep() const { return depth > MAX_NESTING; }
+  int& depth;
 };
 
-// primary -> '(' assignment ')' | number | name '(' args ')' | name
-int ParsePrimary(double* v) {
-  if (CurrentIs('(')) {
-    NestingGuard guard;
-    if (guard.TooDeep()) return STATUS_SYNTAX;
-    NextToken();
-    if (CurrentIs(')')) return STATUS_MISSING_ARGUMENT;
-    if (int status = ParseAssignment(v)) return status;
-    if (!CurrentIs(')')) return STATUS_UNBALANCED;
-    NextToken();
-    return STATUS_OK;
-  }
-  if (token_kind == TOKEN_NUMBER) {
-    // An empty number token (a point that starts no number) gives 0; the scanner does not move
-    // past the point, so it stays as a left-over token.
-    *v = token_number;
-    NextToken();
-    return STATUS_OK;
-  }
-  if (token_kind != TOKEN_NAME) return STATUS_SYNTAX;
-  if (*scan_pos == '(') {
-    const FunctionEntry* entry = FindFunction(token_text);
-    if (entry == nullptr) return STATUS_UNKNOWN_FUNCTION;
-    NestingGuard guard;
-    if (guard.TooDeep()) return STATUS_SYNTAX;
-    NextToken();  // the '(' becomes current
-    return ParseCall(*entry, v);
-  }
-  if (!LookupValue(token_text, v)) return STATUS_UNKNOWN_VARIABLE;
-  NextToken();
-  return STATUS_OK;
-}
+// One evaluation: the grammar levels over a Calculator's scanner and tables.
+struct Parser {
+  Scanner& s;
+  VariableTable& t;
 
-int Offset(const char* p) {
-  return static_cast<int>(p - expr_start);
-}
+  // The current token's first character, '\0' at the end of the text.
+  char Current() { return s.token_text[0]; }
+  bool CurrentIs(char c) { return s.token_text[0] == c; }
+  bool CurrentIsOneOf(const char* set) {
+    return s.token_text[0] != '\0' && std::strchr(set, s.token_text[0]);
+  }
+
+  // signed -> ['+' | '-'] primary ; the one place a sign is accepted: the exponent of ^.
+  int ParseSignedOperand(double* v) {
+    const char sign = CurrentIsOneOf("+-") ? Current() : '\0';
+    if (sign != '\0') NextToken(s);
+    if (int status = ParsePrimary(v)) return status;
+    if (sign == '-') *v = -*v;
+    return STATUS_OK;
+  }
+
+  // power -> primary { '^' signed } ; left to right: a^b^c is (a^b)^c.
+  int ParsePower(double* v) {
+    if (int status = ParsePrimary(v)) return status;
+    double r = 0.0;
+    while (CurrentIs('^')) {
+      NextToken(s);
+      if (int status = ParseSignedOperand(&r)) return status;
+      *v = std::pow(*v, r);
+    }
+    return STATUS_OK;
+  }
+
+  // product -> power { ('*' | '/' | '%') power }
+  int ParseProduct(double* v) {
+    if (int status = ParsePower(v)) return status;
+    double r = 0.0;
+    while (CurrentIsOneOf("*/%")) {
+      const char op = Current();
+      NextToken(s);
+      if (int status = ParsePower(&r)) return status;
+      if (op == '*') {
+        *v = *v * r;
+      } else {
+        if (r == 0 || std::isnan(r)) return STATUS_DIVIDE_BY_ZERO;
+        *v = (op == '/') ? *v / r : std::fmod(*v, r);
+      }
+    }
+    return STATUS_OK;
+  }
+
+  // sum -> product { ('+' | '-') product }
+  int ParseSum(double* v) {
+    double r = 0.0;
+    if (int status = ParseProduct(v)) return status;
+    while (CurrentIsOneOf("+-")) {
+      const char op = Current();
+      NextToken(s);
+      if (int status = ParseProduct(&r)) return status;
+      *v = (op == '+') ? *v + r : *v - r;
+    }
+    return STATUS_OK;
+  }
+
+  // assignment -> name '=' [sum] | sum ; "name =" alone deletes the variable.
+  int ParseAssignment(double* v) {
+    if (s.token_kind != TOKEN_NAME || *s.scan_pos != '=') return ParseSum(v);
+    char name[NAME_SIZE];
+    std::memcpy(name, s.token_text, NAME_SIZE);  // token names hold at most 20 characters
+    NextToken(s);
+    NextToken(s);
+    if (s.token_text[0] == '\0') {
+      DeleteVariable(t, name);
+      return STATUS_OK;
+    }
+    if (int status = ParseSum(v)) return status;
+    return SetVariable(t, name, *v) ? STATUS_OK : STATUS_TOO_MANY_VARIABLES;
+  }
+
+  // args -> assignment { ',' assignment } ')' , at most five; the current token is the '('.
+  int ParseCall(const FunctionEntry& entry, double* v) {
+    double args[MAX_ARGUMENTS];
+    int k = 0;
+    do {
+      NextToken(s);  // past the '(' or the ','
+      if (CurrentIsOneOf("),")) return STATUS_MISSING_ARGUMENT;
+      args[k] = 0.0;
+      if (int status = ParseAssignment(&args[k])) return status;
+      ++k;
+    } while (k < MAX_ARGUMENTS && CurrentIs(','));
+    if (!CurrentIs(')')) return STATUS_UNBALANCED;
+    NextToken(s);
+    if (k != entry.argument_count) return STATUS_WRONG_ARGUMENT_COUNT;
+    *v = CallFunction(entry, args);
+    return STATUS_OK;
+  }
+
+  // primary -> '(' assignment ')' | number | name '(' args ')' | name
+  int ParsePrimary(double* v) {
+    if (CurrentIs('(')) {
+      NestingGuard guard(s.nesting);
+      if (guard.TooDeep()) return STATUS_SYNTAX;
+      NextToken(s);
+      if (CurrentIs(')')) return STATUS_MISSING_ARGUMENT;
+      if (int status = ParseAssignment(v)) return status;
+      if (!CurrentIs(')')) return STATUS_UNBALANCED;
+      NextToken(s);
+      return STATUS_OK;
+    }
+    if (s.token_kind == TOKEN_NUMBER) {
+      // An empty number token (a point that starts no number) gives 0; the scanner does not move
+      // past the point, so it stays as a left-over token.
+      *v = s.token_number;
+      NextToken(s);
+      return STATUS_OK;
+    }
+    if (s.token_kind != TOKEN_NAME) return STATUS_SYNTAX;
+    if (*s.scan_pos == '(') {
+      const FunctionEntry* entry = FindFunction(s.token_text);
+      if (entry == nullptr) return STATUS_UNKNOWN_FUNCTION;
+      NestingGuard guard(s.nesting);
+      if (guard.TooDeep()) return STATUS_SYNTAX;
+      NextToken(s);  // the '(' becomes current
+      return ParseCall(*entry, v);
+    }
+    if (!LookupValue(t, s.token_text, v)) return STATUS_UNKNOWN_VARIABLE;
+    NextToken(s);
+    return STATUS_OK;
+  }
+
+  int Offset(const char* p) const { return static_cast<int>(p - s.expr_start); }
+};
 
 }  // namespace
 
-int Evaluate(const char* text, double* result, int* error_position) {
+Calculator::Calculator() noexcept : tables_{}, scanner_{} {
+  StartScan(scanner_, "");
+}
+
+int Calculator::Evaluate(const char* text, double* result, int* error_position) noexcept {
+  Parser p{scanner_, tables_};
+  Scanner& s = scanner_;
   *result = 0.0;
-  expr_start = text;
-  scan_pos = text;
-  nesting = 0;
-  NextToken();
-  if (token_text[0] == '\0') {
-    if (*scan_pos == '.') {
-      *error_position = Offset(scan_pos);
+  StartScan(s, text);
+  NextToken(s);
+  if (s.token_text[0] == '\0') {
+    if (*s.scan_pos == '.') {
+      *error_position = p.Offset(s.scan_pos);
       return STATUS_SYNTAX;
     }
-    *error_position = Offset(scan_pos) - 1;
+    *error_position = p.Offset(s.scan_pos) - 1;
     return STATUS_EMPTY;
   }
-  if (int status = ParseAssignment(result)) {
-    *error_position = Offset(scan_pos) - 1;
+  if (int status = p.ParseAssignment(result)) {
+    *error_position = p.Offset(s.scan_pos) - 1;
     return status;
   }
-  if (*scan_pos == '\0' && token_text[0] == '\0') {
-    SetAnswer(*result);
+  if (*s.scan_pos == '\0' && s.token_text[0] == '\0') {
+    tables_.ans = *result;
     return STATUS_OK;
   }
-  *error_position = Offset(scan_pos) - 1;
+  *error_position = p.Offset(s.scan_pos) - 1;
   *result = 0.0;
-  return CurrentIsOneOf(")(") ? STATUS_UNBALANCED : STATUS_SYNTAX;
+  return p.CurrentIsOneOf(")(") ? STATUS_UNBALANCED : STATUS_SYNTAX;
+}
+
+bool Calculator::Lookup(const char* name, double* value) const noexcept {
+  return LookupValue(tables_, name, value);
+}
+
+void Calculator::Reset() noexcept {
+  ResetTables(tables_);
+}
+
+bool Calculator::StoppedAtEnd() const noexcept {
+  return scanner_.token_text[0] == '\0';
+}
+
+const char* Calculator::ValueName(int i) const noexcept {
+  return sf::ValueName(tables_, i);
+}
+
+Calculator& DefaultCalculator() noexcept {
+  static Calculator calculator;
+  return calculator;
+}
+
+int Evaluate(const char* text, double* result, int* error_position) {
+  return DefaultCalculator().Evaluate(text, result, error_position);
 }
 
 }  // namespace sf

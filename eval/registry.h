@@ -50,21 +50,9 @@ const FunctionEntry* FunctionAt(int i);
 // What the functions of a family are, for the listing; the empty text for NONE.
 const char* FamilyName(Family family);
 
-// Adapter routines of the table, over the platform's cos, sin and tan and over library routines.
-double Sec(double x);
-double Csc(double x);
-double Cot(double x);
-double Lorentzian(double x);
-
 // Integer-order Bessel entries: the order is rounded by adding 0.5 and truncating toward zero.
 double JnEntry(double order, double x);
 double YnEntry(double order, double x);
 double KnEntry(double order, double x);
-
-// Sine and cosine integrals, one value of each pair.
-double Si(double x);
-double Ci(double x);
-double Shi(double x);
-double Chi(double x);
 
 }  // namespace sf

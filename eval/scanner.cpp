@@ -1,16 +1,10 @@
-// NextToken: the scanner of the expression language.
+// NextToken: the scanner of the expression language, over the state of one Calculator.
 #include "eval/scanner.h"
 
 #include <cstdlib>
 #include <cstring>
 
 namespace sf {
-
-const char* expr_start = "";
-const char* scan_pos = "";
-char token_text[TOKEN_TEXT_SIZE] = "";
-TokenKind token_kind = TOKEN_NONE;
-double token_number = 0.0;
 
 namespace {
 
@@ -28,16 +22,16 @@ bool IsDelimiter(char c) {
   return c != '\0' && std::strchr("+-*/%^(),=", c) != nullptr;
 }
 
-void SkipBlanks() {
-  while (IsBlank(*scan_pos)) ++scan_pos;
+void SkipBlanks(Scanner& s) {
+  while (IsBlank(*s.scan_pos)) ++s.scan_pos;
 }
 
 // Copies the characters [from, to) into token_text, cut to what the buffer holds.
-void SetTokenText(const char* from, const char* to) {
+void SetTokenText(Scanner& s, const char* from, const char* to) {
   std::size_t n = static_cast<std::size_t>(to - from);
   if (n > TOKEN_TEXT_SIZE - 1) n = TOKEN_TEXT_SIZE - 1;
-  std::memcpy(token_text, from, n);
-  token_text[n] = '\0';
+  std::memcpy(s.token_text, from, n);
+  s.token_text[n] = '\0';
 }
 
 // Where a decimal number starting at p ends, and its value. Hexadecimal forms are not numbers
@@ -54,32 +48,42 @@ const char* ScanNumber(const char* p, double* value) {
 
 }  // namespace
 
-void NextToken() {
-  token_kind = TOKEN_NONE;
-  SkipBlanks();
-  const char c = *scan_pos;
+void StartScan(Scanner& s, const char* text) {
+  s.expr_start = text;
+  s.scan_pos = text;
+  s.token_text[0] = '\0';
+  s.token_kind = TOKEN_NONE;
+  s.token_number = 0.0;
+  s.nesting = 0;
+}
+
+void NextToken(Scanner& s) {
+  s.token_kind = TOKEN_NONE;
+  SkipBlanks(s);
+  const char c = *s.scan_pos;
   if (IsDelimiter(c)) {
-    token_kind = TOKEN_DELIMITER;
-    SetTokenText(scan_pos, scan_pos + 1);
-    ++scan_pos;
+    s.token_kind = TOKEN_DELIMITER;
+    SetTokenText(s, s.scan_pos, s.scan_pos + 1);
+    ++s.scan_pos;
   } else if (IsDigit(c) || c == '.') {
-    token_kind = TOKEN_NUMBER;
-    const char* end = ScanNumber(scan_pos, &token_number);
-    SetTokenText(scan_pos, end);  // empty, and scan_pos unmoved, for a point that starts no number
-    scan_pos = end;
+    s.token_kind = TOKEN_NUMBER;
+    const char* end = ScanNumber(s.scan_pos, &s.token_number);
+    // Empty, and scan_pos unmoved, for a point that starts no number.
+    SetTokenText(s, s.scan_pos, end);
+    s.scan_pos = end;
   } else if (IsLetter(c)) {
-    token_kind = TOKEN_NAME;
-    const char* end = scan_pos;
+    s.token_kind = TOKEN_NAME;
+    const char* end = s.scan_pos;
     while (IsLetter(*end) || IsDigit(*end)) ++end;
-    SetTokenText(scan_pos, end - scan_pos > NAME_LENGTH ? scan_pos + NAME_LENGTH : end);
-    scan_pos = end;
+    SetTokenText(s, s.scan_pos, end - s.scan_pos > NAME_LENGTH ? s.scan_pos + NAME_LENGTH : end);
+    s.scan_pos = end;
   } else if (c != '\0') {
-    SetTokenText(scan_pos, scan_pos + 1);  // a stray character: kind none, text not empty
-    ++scan_pos;
+    SetTokenText(s, s.scan_pos, s.scan_pos + 1);  // a stray character: kind none, text not empty
+    ++s.scan_pos;
   } else {
-    token_text[0] = '\0';
+    s.token_text[0] = '\0';
   }
-  SkipBlanks();
+  SkipBlanks(s);
 }
 
 }  // namespace sf

@@ -7,10 +7,9 @@ namespace sf {
 
 namespace {
 
-NamedValue variable_table[VARIABLE_SLOTS] = {};
-
-NamedValue constant_table[] = {
-    {"ans", 0.0},  // row 0: the result of the last evaluation with status 0
+// Row 0, "ans", is a placeholder: its value is the Calculator's own (VariableTable::ans).
+constexpr NamedValue constant_table[] = {
+    {"ans", 0.0},  // the result of the last evaluation with status 0
     {"Pi", 3.141592653589793},
     {"e", 2.718281828459045},
     {"BoltzmannConst", 1.38066e-23},
@@ -30,8 +29,18 @@ NamedValue constant_table[] = {
 
 }  // namespace
 
-bool LookupValue(const char* name, double* value) {
-  for (const NamedValue& slot : variable_table) {
+const char* ValueName(const VariableTable& t, int i) {
+  for (const NamedValue& slot : t.slots) {
+    if (slot.name[0] != '\0' && i-- == 0) return slot.name;
+  }
+  for (const NamedValue* row = constant_table; row->name[0] != '\0'; ++row) {
+    if (i-- == 0) return row->name;
+  }
+  return "";
+}
+
+bool LookupValue(const VariableTable& t, const char* name, double* value) {
+  for (const NamedValue& slot : t.slots) {
     if (slot.name[0] != '\0' && std::strcmp(slot.name, name) == 0) {
       *value = slot.value;
       return true;
@@ -39,15 +48,15 @@ bool LookupValue(const char* name, double* value) {
   }
   for (const NamedValue* row = constant_table; row->name[0] != '\0'; ++row) {
     if (std::strcmp(row->name, name) == 0) {
-      *value = row->value;
+      *value = row == constant_table ? t.ans : row->value;
       return true;
     }
   }
   return false;
 }
 
-bool DeleteVariable(const char* name) {
-  for (NamedValue& slot : variable_table) {
+bool DeleteVariable(VariableTable& t, const char* name) {
+  for (NamedValue& slot : t.slots) {
     if (slot.name[0] != '\0' && std::strcmp(slot.name, name) == 0) {
       slot.name[0] = '\0';
       slot.value = 0.0;
@@ -57,9 +66,9 @@ bool DeleteVariable(const char* name) {
   return false;
 }
 
-bool SetVariable(const char* name, double value) {
-  DeleteVariable(name);  // never store a name twice; a replacement reuses the freed slot
-  for (NamedValue& slot : variable_table) {
+bool SetVariable(VariableTable& t, const char* name, double value) {
+  DeleteVariable(t, name);  // never store a name twice; a replacement reuses the freed slot
+  for (NamedValue& slot : t.slots) {
     if (slot.name[0] == '\0') {
       std::strncpy(slot.name, name, NAME_SIZE - 1);
       slot.name[NAME_SIZE - 1] = '\0';
@@ -70,22 +79,17 @@ bool SetVariable(const char* name, double value) {
   return false;
 }
 
-std::vector<std::string> ValueNames() {
-  std::vector<std::string> names;
-  for (const NamedValue& slot : variable_table)
-    if (slot.name[0] != '\0') names.emplace_back(slot.name);
-  for (const NamedValue* row = constant_table; row->name[0] != '\0'; ++row)
-    names.emplace_back(row->name);
-  return names;
+void ResetTables(VariableTable& t) {
+  for (NamedValue& slot : t.slots) slot = NamedValue{};
+  t.ans = 0.0;
 }
 
-void SetAnswer(double value) {
-  constant_table[0].value = value;
+bool LookupValue(const char* name, double* value) {
+  return DefaultCalculator().Lookup(name, value);
 }
 
 void ResetTables() {
-  for (NamedValue& slot : variable_table) slot = NamedValue{};
-  SetAnswer(0.0);
+  DefaultCalculator().Reset();
 }
 
 }  // namespace sf

@@ -1,36 +1,33 @@
-// Variable and constant tables of the expression language.
+// Variable and constant tables of the expression language. The variables and "ans" belong to a
+// Calculator (its VariableTable); the fourteen other constants are fixed and shared.
 #pragma once
 
-#include <string>
-#include <vector>
+#include <sfcalc/evaluate.h>
 
 namespace sf {
 
-inline constexpr int VARIABLE_SLOTS = 50;
-inline constexpr int NAME_SIZE = 21;  // 20 characters and the terminator
+using detail::NamedValue;
+using detail::VariableTable;
 
-struct NamedValue {
-  char name[NAME_SIZE];  // empty: a free slot (variables) or the end of the table (constants)
-  double value;
-};
-
-// The value of the variable or constant called name: variables first, then constants. When it
-// returns false, *value is unchanged.
-bool LookupValue(const char* name, double* value);
+// The value of the variable or constant called name: variables first, then constants ("ans"
+// first among them). When it returns false, *value is unchanged.
+bool LookupValue(const VariableTable& t, const char* name, double* value);
 
 // Creates or replaces a variable; false when all slots are taken by other names.
-bool SetVariable(const char* name, double value);
+bool SetVariable(VariableTable& t, const char* name, double value);
 
 // Removes a variable; false when there is none of that name.
-bool DeleteVariable(const char* name);
+bool DeleteVariable(VariableTable& t, const char* name);
 
-// Sets the constant "ans", the result of the last successful evaluation.
-void SetAnswer(double value);
+// Frees every variable and sets "ans" to 0, as at program start.
+void ResetTables(VariableTable& t);
 
-// The names of the variables (in slot order), then of the constants (in table order).
-std::vector<std::string> ValueNames();
+// The name of variable or constant number i: the variables in slot order, then the constants;
+// the empty text past the last.
+const char* ValueName(const VariableTable& t, int i);
 
-// Frees every variable and resets "ans" to 0, as at program start.
+// The same on the default Calculator's tables.
+bool LookupValue(const char* name, double* value);
 void ResetTables();
 
 }  // namespace sf

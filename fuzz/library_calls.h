@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "eval/registry.h"
 #include "sfcalc.h"
 
 namespace sf::fuzz {

@@ -3,7 +3,7 @@
 # usage: scripts/setup.sh [--sanitizers | --generators]
 #   --sanitizers  adds clang and its runtimes; --generators adds mpmath for tools/*.py
 set -euo pipefail
-packages=(cmake g++ make libgtest-dev libbenchmark-dev libedit-dev)
+packages=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev libedit-dev)
 case "${1:-}" in
   "") ;;
   --sanitizers) packages+=(clang libclang-rt-14-dev) ;;

@@ -281,20 +281,21 @@ TEST(Scanner, TokensKindsAndPositions) {
        "1234567890123456789012345678901",
        35},
   };
+  sf::Scanner s{};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    sf::expr_start = sf::scan_pos = c.text;
-    sf::NextToken();
-    EXPECT_EQ(sf::token_kind, c.kind);
-    EXPECT_STREQ(sf::token_text, c.token);
-    EXPECT_EQ(sf::scan_pos - c.text, c.next);
+    sf::StartScan(s, c.text);
+    sf::NextToken(s);
+    EXPECT_EQ(s.token_kind, c.kind);
+    EXPECT_STREQ(s.token_text, c.token);
+    EXPECT_EQ(s.scan_pos - c.text, c.next);
   }
-  sf::expr_start = sf::scan_pos = "1";
-  sf::NextToken();
-  sf::NextToken();
-  sf::NextToken();  // the end of the text is returned again and again
-  EXPECT_EQ(sf::token_kind, sf::TOKEN_NONE);
-  EXPECT_STREQ(sf::token_text, "");
+  sf::StartScan(s, "1");
+  sf::NextToken(s);
+  sf::NextToken(s);
+  sf::NextToken(s);  // the end of the text is returned again and again
+  EXPECT_EQ(s.token_kind, sf::TOKEN_NONE);
+  EXPECT_STREQ(s.token_text, "");
 }
 
 TEST(Registry, ListsNamesUntilTheEmptyEntry) {

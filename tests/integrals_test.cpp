@@ -6,7 +6,6 @@
 #include <cmath>
 #include <vector>
 
-#include "eval/registry.h"
 #include "sfcalc.h"
 #include "support/test_support.h"
 

@@ -26,6 +26,11 @@ double SinDG(double x);
 double CosDG(double x);
 double TanDG(double x);
 
+// Reciprocals of the platform's cos, sin and tan (not of Cos, Sin, Tan).
+double Sec(double x);
+double Csc(double x);
+double Cot(double x);
+
 double ASin(double x);
 double ACos(double x);
 double ATan(double x);
@@ -37,5 +42,7 @@ double Tanh(double x);
 double ASinh(double x);
 double ACosh(double x);
 double ATanh(double x);
+
+double Lorentzian(double x);
 
 }  // namespace sf

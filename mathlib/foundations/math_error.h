@@ -1,9 +1,11 @@
-// Error reporting of the function library: one message line in a shared text buffer.
+// Error reporting of the function library: one message line per thread, with the kind and the
+// routine name of the last report beside it.
 #pragma once
 
 namespace sf {
 
-// Error kinds passed to MathError; any other code reads "unknown".
+// Error kinds passed to MathError; any other code reads "unknown". The public interface names
+// them by the enum MathErrorKind (sfcalc/errors.h), whose codes are the same.
 inline constexpr int DOMAIN = 1;
 inline constexpr int SING = 2;
 inline constexpr int OVERFLOW = 3;
@@ -13,10 +15,12 @@ inline constexpr int PLOSS = 6;
 
 inline constexpr int MATH_ERROR_TEXT_SIZE = 80;
 
-// The message of the last MathError call ("<name> <kind> error"), or empty.
-extern char math_error_text[MATH_ERROR_TEXT_SIZE];
+// The message of this thread's last MathError call ("<name> <kind> error"), or empty. Emptying it
+// also clears the typed report that LastMathError returns.
+extern constinit thread_local char math_error_text[MATH_ERROR_TEXT_SIZE];
 
-// Replaces math_error_text with "<name> <kind text> error". Always returns 0.
+// Replaces this thread's math_error_text with "<name> <kind text> error" and records the kind and
+// the name for LastMathError. Always returns 0.
 int MathError(const char* name, int kind);
 
 }  // namespace sf

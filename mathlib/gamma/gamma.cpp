@@ -10,7 +10,7 @@
 
 namespace sf {
 
-int gamma_sign = 1;
+constinit thread_local int gamma_sign = 1;
 
 namespace {
 

@@ -4,11 +4,13 @@
 
 namespace sf {
 
-// Sign of the gamma function (+1 or -1) from the last Gamma or LogGamma call.
-extern int gamma_sign;
+// Sign of the gamma function (+1 or -1) from this thread's last Gamma or LogGamma call.
+extern constinit thread_local int gamma_sign;
 
 double Gamma(double x);
 double LogGamma(double x);
+// ln |Γ(x)| as LogGamma(x), with the sign of Γ(x) written to *sign.
+double LogGamma(double x, int* sign);
 double GammaStirling(double x);
 
 double Beta(double a, double b);

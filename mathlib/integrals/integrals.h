@@ -8,4 +8,10 @@ int SineCosineIntegrals(double x, double* si, double* ci);
 // Shi(x) and Chi(|x|); always returns 0.
 int HyperbolicSineCosineIntegrals(double x, double* shi, double* chi);
 
+// One value of each pair.
+double Si(double x);
+double Ci(double x);
+double Shi(double x);
+double Chi(double x);
+
 }  // namespace sf

@@ -1,9 +1,10 @@
-// Adapter routines of the function table: reciprocal circular functions over the platform's
-// cos, sin and tan, and the Lorentzian.
+// Secant, cosecant and cotangent as reciprocals of the platform's cos, sin and tan.
 #include <cmath>
 
-#include "eval/registry.h"
-#include "sfcalc.h"
+#include "elementary/elementary.h"
+#include "foundations/constants.h"
+#include "foundations/fp.h"
+#include "foundations/math_error.h"
 
 namespace sf {
 
@@ -26,10 +27,6 @@ double Csc(double x) {
 }
 double Cot(double x) {
   return Reciprocal(std::tan(x), "cot");
-}
-
-double Lorentzian(double x) {
-  return 1 / (x * x + 1);
 }
 
 }  // namespace sf

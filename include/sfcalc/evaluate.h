@@ -1,0 +1,107 @@
+// sfcalc: the expression evaluator.
+//
+// A Calculator evaluates infix expressions in one recursive-descent pass that computes as it
+// parses: decimal numbers, the operators + - * / % ^ (^ binds tightest and groups left to right;
+// ^ and % are the platform's pow and fmod), parentheses, fifteen named constants ("ans" is the
+// last successful result), up to fifty variables ("x = 2" assigns, "x =" deletes), and calls of
+// the sixty-one functions listed by FunctionName. Each Calculator holds its own variables, "ans"
+// and parse state, so instances never see each other's variables; one instance must not be used
+// by two threads at once, and distinct instances may be used from distinct threads. Math errors
+// inside an evaluation are reported through sfcalc/errors.h as for a direct call.
+#pragma once
+
+namespace sf {
+
+// Status of an evaluation; the messages are in parse_status_message, in the same order.
+enum ParseStatus : int {
+  STATUS_OK = 0,
+  STATUS_SYNTAX = 1,
+  STATUS_UNBALANCED = 2,
+  STATUS_DIVIDE_BY_ZERO = 3,
+  STATUS_UNKNOWN_VARIABLE = 4,
+  STATUS_TOO_MANY_VARIABLES = 5,
+  STATUS_UNKNOWN_FUNCTION = 6,
+  STATUS_WRONG_ARGUMENT_COUNT = 7,
+  STATUS_MISSING_ARGUMENT = 8,
+  STATUS_EMPTY = 9,
+};
+
+inline constexpr int STATUS_COUNT = 10;
+
+// Message of each ParseStatus code, indexed by the code: "OK", "Syntax error", ...
+extern const char* const parse_status_message[STATUS_COUNT];
+
+// Nesting of parentheses and calls beyond which an expression is refused with STATUS_SYNTAX, so
+// that no text can exhaust the stack.
+inline constexpr int MAX_NESTING = 256;
+
+inline constexpr int VARIABLE_SLOTS = 50;   // variables a Calculator holds at most
+inline constexpr int NAME_SIZE = 21;        // 20 characters of a name and the terminator
+inline constexpr int TOKEN_TEXT_SIZE = 32;  // characters of a token, the terminator included
+
+// The name of the callable function number i, in listing order ("Sin", "Cos", ...); the empty text
+// for i = 61 and beyond.
+const char* FunctionName(int i);
+
+namespace detail {
+
+// A Calculator's state, laid out here so that a Calculator needs no allocation. Only the
+// evaluator reads or writes it.
+struct NamedValue {
+  char name[NAME_SIZE];  // empty: a free slot
+  double value;
+};
+struct VariableTable {
+  NamedValue slots[VARIABLE_SLOTS];
+  double ans;  // the constant "ans"
+};
+enum TokenKind : int { TOKEN_NONE = 0, TOKEN_NAME = 1, TOKEN_DELIMITER = 2, TOKEN_NUMBER = 3 };
+struct Scanner {
+  const char* expr_start;            // start of the text being evaluated
+  const char* scan_pos;              // first character of the next token, or the terminator
+  char token_text[TOKEN_TEXT_SIZE];  // text of the current token
+  TokenKind token_kind;
+  double token_number;  // value of the current number token
+  int nesting;          // parentheses and calls open at the current point
+};
+
+}  // namespace detail
+
+class Calculator {
+ public:
+  // All fifty variable slots free and "ans" at 0.
+  Calculator() noexcept;
+
+  // Evaluates the terminated text. On success stores the value in *result and in "ans" and
+  // returns STATUS_OK; on failure returns the status, leaves in *result the leading operands
+  // combined so far and in *error_position the index of the last character before the token
+  // where the scan stopped.
+  int Evaluate(const char* text, double* result, int* error_position) noexcept;
+
+  // The value of the variable or constant called name (variables first, letter case counts);
+  // false, with *value unchanged, when there is none.
+  bool Lookup(const char* name, double* value) const noexcept;
+
+  // Frees every variable and sets "ans" back to 0.
+  void Reset() noexcept;
+
+  // After a failed Evaluate: whether the scan had reached the end of the text (no token was left
+  // where it stopped), so that what is missing lies after the last character.
+  bool StoppedAtEnd() const noexcept;
+
+  // The name of variable or constant number i: the variables in slot order, then the fifteen
+  // constants ("ans" first); the empty text past the last. For suggesting a mistyped name.
+  const char* ValueName(int i) const noexcept;
+
+ private:
+  detail::VariableTable tables_;
+  detail::Scanner scanner_;
+};
+
+// The process's default Calculator, the one the console uses.
+Calculator& DefaultCalculator() noexcept;
+
+// DefaultCalculator().Evaluate(text, result, error_position).
+int Evaluate(const char* text, double* result, int* error_position);
+
+}  // namespace sf
