@@ -21,14 +21,14 @@ double Ci(double x) {
 double Shi(double x) {
   double shi = 0;
   double chi = 0;
-  HyperbolicSineCosineIntegrals(x, &shi, &chi);
+  if (HyperbolicSineCosineIntegrals(x, &shi, &chi) == OVERFLOW) MathError("shi", OVERFLOW);
   return shi;
 }
 
 double Chi(double x) {
   double shi = 0;
   double chi = 0;
-  HyperbolicSineCosineIntegrals(x, &shi, &chi);
+  if (HyperbolicSineCosineIntegrals(x, &shi, &chi) == OVERFLOW) MathError("chi", OVERFLOW);
   return chi;
 }
 
