@@ -1,8 +1,9 @@
 // Throughput of the gamma and probability functions beside the platform's on the same inputs:
 // Gamma and tgamma, LogGamma and lgamma, Erf and erf, Erfc and erfc; Beta beside tgamma's
-// quotient, NormDist and Q beside erfc. Each library benchmark reports "vs_platform": its time
-// per call over the platform's, both timed back to back in this run on the same inputs. Psi and
-// InvNormDist have no platform counterpart and are timed alone.
+// quotient (and, on its extended forms, beside lgamma's), NormDist and Q beside erfc. Each
+// library benchmark reports "vs_platform": its time per call over the platform's, both timed
+// back to back in this run on the same inputs. Psi and InvNormDist have no platform counterpart
+// and are timed alone.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -30,6 +31,18 @@ INPUTS(PsiInputs, LogUniform(kCount, 1e-3, 1e6, 10))
 INPUTS(NormInputs, Uniform(kCount, -37, 8, 11))
 INPUTS(ProbabilityInputs, Uniform(kCount, 1e-6, 1 - 1e-6, 12))
 INPUTS(QInputs, Uniform(kCount, -8, 37, 13))
+// The extended-precision forms of Beta: positive arguments past a + b = 128, one argument up to
+// 1e300, and negative arguments reflected onto positive ones.
+INPUTS(BetaExtendedA, Uniform(kCount, 128, 1000, 14))
+INPUTS(BetaExtendedB, LogUniform(kCount, 1e-3, 1e3, 15))
+INPUTS(BetaHugeA, LogUniform(kCount, 1e3, 1e300, 16))
+INPUTS(BetaHugeB, LogUniform(kCount, 1e-3, 1, 17))
+INPUTS(BetaReflectedA, Uniform(kCount, -1000, -170, 18))
+INPUTS(BetaReflectedB, Uniform(kCount, -1000, 1000, 19))
+// The tails where the square in the exponent is split exactly.
+INPUTS(ErfcFarInputs, Uniform(kCount, 22.63, 26.6, 20))
+INPUTS(NormFarInputs, Uniform(kCount, -37.5, -16, 21))
+INPUTS(QFarInputs, Uniform(kCount, 26, 37.5, 22))
 
 double PlatformGamma(double x) {
   return std::tgamma(x);
@@ -62,6 +75,9 @@ UNARY_PAIR(Erf, sf::Erf, PlatformErf, ErfInputs);
 UNARY_PAIR(Erfc, sf::Erfc, PlatformErfc, ErfcInputs);
 UNARY_PAIR(NormDist, sf::NormDist, PlatformNormDist, NormInputs);
 UNARY_PAIR(Q, sf::Q, PlatformQ, QInputs);
+UNARY_PAIR(ErfcFar, sf::Erfc, PlatformErfc, ErfcFarInputs);
+UNARY_PAIR(NormDistFar, sf::NormDist, PlatformNormDist, NormFarInputs);
+UNARY_PAIR(QFar, sf::Q, PlatformQ, QFarInputs);
 
 void BM_Beta(benchmark::State& s) {
   sf::bench::RunBinary(s, sf::Beta, PlatformBeta, BetaA(), BetaB(), true);
@@ -71,6 +87,24 @@ void BM_Beta_platform(benchmark::State& s) {
 }
 BENCHMARK(BM_Beta);
 BENCHMARK(BM_Beta_platform);
+
+// Beta beside the platform's lgamma form, exp(ln Γ(a) + ln Γ(b) - ln Γ(a + b)) (no sign; it is
+// the fast, inaccurate way the extended forms replace).
+double PlatformLogBeta(double a, double b) {
+  return std::exp(std::lgamma(a) + std::lgamma(b) - std::lgamma(a + b));
+}
+#define BETA_PAIR(NAME, A, B)                                            \
+  void BM_##NAME(benchmark::State& s) {                                  \
+    sf::bench::RunBinary(s, sf::Beta, PlatformLogBeta, A(), B(), true);  \
+  }                                                                      \
+  void BM_##NAME##_platform(benchmark::State& s) {                       \
+    sf::bench::RunBinary(s, sf::Beta, PlatformLogBeta, A(), B(), false); \
+  }                                                                      \
+  BENCHMARK(BM_##NAME);                                                  \
+  BENCHMARK(BM_##NAME##_platform);
+BETA_PAIR(BetaExtended, BetaExtendedA, BetaExtendedB)
+BETA_PAIR(BetaHuge, BetaHugeA, BetaHugeB)
+BETA_PAIR(BetaReflected, BetaReflectedA, BetaReflectedB)
 
 void BM_Psi(benchmark::State& s) {
   sf::bench::RunUnary(s, sf::Psi, nullptr, PsiInputs(), true);

@@ -1,5 +1,6 @@
-// Beta: accuracy against mpmath tables on the direct and the logarithmic path, signs included;
-// the failure rows and the exact small cases.
+// Beta: accuracy against mpmath tables on the direct quotient and on the extended-precision
+// forms (positive arguments, one argument up to 1e300, negative arguments with their scale),
+// the failure rows, the zeros and the exact small cases.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,28 +19,35 @@ using Args = std::vector<double>;
 double BetaOf(const Args& a) {
   return sf::Beta(a[0], a[1]);
 }
-// The third column of beta_log: the magnitude against which the error is measured.
+// The third column of beta_negative_far: the scale against which the error is measured.
 double ThirdColumn(const Args& a) {
   return a[2];
 }
-
 TEST(BetaAccuracy, DirectPath) {
   // Arguments on a 2^-24 grid, so that a + b is exact.
   ExpectTableWithin("beta_direct", BetaOf, 8.0);     // measured 7.3 ulp
   ExpectTableWithin("beta_negative", BetaOf, 10.0);  // measured 9.1 ulp
-  // Arbitrary doubles: the rounding of a + b adds up to (a + b) ψ(a + b) / 2 ulp.
-  ExpectTableWithin("beta_wide", BetaOf, 700.0);  // measured 647 ulp
+  // a + b < 0 next to a pole with a tiny argument: where the rounding of a + b would cost more
+  // than about 100 units of the scale the extended forms take over (Beta(-18.000000150615936,
+  // 1.121165159290766e-15) was 5e7 units off); below, the quotient keeps its rounding.
+  ExpectTableWithin("beta_near_poles", BetaOf, 220.0, ThirdColumn);  // measured 208 ulp
+  // Arbitrary doubles: below a + b = 128 the rounding of a + b adds up to (a + b) ψ(a + b) / 2
+  // ulp; from 128 on the extended forms take over.
+  ExpectTableWithin("beta_wide", BetaOf, 320.0);  // measured 303 ulp
 }
 
-TEST(BetaAccuracy, LogarithmicPath) {
-  // exp of ln|Γ(a)| + ln|Γ(b)| - ln|Γ(a + b)|: the absolute error of the logarithms becomes the
-  // relative error of the result, so the error is measured in ulps of |B| times the sum of the
-  // logarithms' magnitudes. Signs come from gamma_sign (a or b < 0 included); a wrong sign
-  // would show as an error of 2^53 / that sum.
-  ExpectTableWithin("beta_log", BetaOf, 2.0, ThirdColumn);  // measured 1.64 ulp
+TEST(BetaAccuracy, ExtendedForms) {
+  // Stirling's series of the log-gamma differences in extended precision, and the direct
+  // ratio Γ(x)/Γ(x + y) when one argument dwarfs the other (Beta(1e20, 2) = 1e-40,
+  // Beta(1e300, 0.5) = 1.77e-150 came out 1).
+  ExpectTableWithin("beta_extended", BetaOf, 1.0);  // measured 0.81 ulp
+  ExpectTableWithin("beta_huge", BetaOf, 1.0);      // measured 0.80 ulp
+  // The reflections onto positive arguments, against max(|B|, |a dB/da|, |b dB/db|); a wrong
+  // sign would show as an error of 2^53 (Beta(1444.28..., -1494.33...) = 1.46e-98 was NaN).
+  ExpectTableWithin("beta_negative_far", BetaOf, 1.6, ThirdColumn);  // measured 1.36 ulp
 }
 
-TEST(BetaFailures, PolesAndOverflowReportAndReturnNumMax) {
+TEST(BetaFailures, PolesOverflowAndZeros) {
   const struct {
     double a, b;
     const char* report;
@@ -52,13 +60,21 @@ TEST(BetaFailures, PolesAndOverflowReportAndReturnNumMax) {
       {-2.0, 0.5, "beta overflow error", sf::NUM_MAX},
       {0.5, -3.0, "beta overflow error", sf::NUM_MAX},
       {-1e300, 1.0, "beta overflow error", sf::NUM_MAX},
-      // |a + b| above 171.62 and ln|B| > LOG_MAX: B ~ Γ(a) b^-a, with the sign of Γ(a)
+      // |B| above the double range, with the sign of B: ~ Γ(a) b^-a, or ~ 1/a next to 0
       {-100.5, 1e10, "beta overflow error", -sf::NUM_MAX},
       {-101.5, 1e10, "beta overflow error", sf::NUM_MAX},
-      // Γ(a + b) exactly 0: below -170.6 the reflection's denominator overflows
-      {-85.75, -85.5, "beta overflow error", sf::NUM_MAX},
-      // an lgam singularity of a + b on the logarithmic path: exp(-inf) = 0, its own report
-      {-200.5, -0.5, "lgam singularity error", 0.0},
+      {1e-310, 1.5, "beta overflow error", sf::NUM_MAX},
+      {-1e-310, 1.5, "beta overflow error", -sf::NUM_MAX},
+      {5e-324, 5e-324, "beta overflow error", sf::NUM_MAX},
+      // a + b zero or a negative integer, a and b not: Γ(a + b) has a pole and B is 0, without
+      // a report (Beta(0.5, -3.5) was NaN with Gamma's report, Beta(-200.5, -0.5) 0 with
+      // LogGamma's)
+      {0.5, -3.5, "", 0.0},
+      {-200.5, -0.5, "", 0.0},
+      {300.25, -300.25, "", 0.0},
+      // infinite arguments
+      {sf::INF_VALUE, 1.0, "", sf::NAN_VALUE},
+      {0.5, sf::INF_VALUE, "", sf::NAN_VALUE},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.a << ", " << c.b);
@@ -75,11 +91,14 @@ TEST(BetaEdges, ExactSmallCasesAndSymmetry) {
     SCOPED_TRACE(testing::Message() << a << ", " << b);
     EXPECT_EQ(sf::Beta(a, b), sf::Beta(b, a));
   }
-  // The logarithmic path: small positive for (100, 100), negative with Γ(-0.5) < 0.
-  EXPECT_GT(sf::Beta(100, 100), 0.0);
-  EXPECT_LT(sf::Beta(100, 100), 1e-60);
+  // The extended forms: negative with Γ(-0.5) < 0, in either order; a gamma value beyond the
+  // double range next to 0 on the direct path's range hands over to them.
   EXPECT_LT(sf::Beta(1000, -0.5), 0.0);
-  EXPECT_LT(sf::Beta(-0.5, 1000), 0.0);
+  EXPECT_EQ(sf::Beta(1000, -0.5), sf::Beta(-0.5, 1000));
+  EXPECT_DOUBLE_EQ(sf::Beta(-2.616600969678925e-266, -125.86427358398473),
+                   -3.8217520041762688e+265);  // mpmath, rounded; was -inf
+  // NaN passes through.
+  EXPECT_TRUE(std::isnan(sf::Beta(sf::NAN_VALUE, 2.0)));
 }
 
 }  // namespace

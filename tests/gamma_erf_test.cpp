@@ -37,20 +37,22 @@ TEST(ErfAccuracy, WholeRange) {
 TEST(ErfcAccuracy, CentreRationalFormAndTail) {
   ExpectTableWithin("erfc_central", ErfcOf, 5.0);    // measured 4.45 ulp
   ExpectTableWithin("erfc_rational", ErfcOf, 36.0);  // measured 33.7 ulp
-  // Relative accuracy down to the subnormal results; the rounding of a² in e^(-a²) grows the
-  // error up to about a² ulp.
-  ExpectTableWithin("erfc_tail", ErfcOf, 550.0);  // measured 497 ulp
+  // Below a² = 512 the rounding of a² in e^(-a²) grows the error up to about a²/2 ulp.
+  ExpectTableWithin("erfc_tail", ErfcOf, 260.0);  // measured 249 ulp
   // The same with the rounding of a² reproduced in the reference: what is left is the error of
   // the rational forms and of the exponential.
   ExpectTableWithin("erfc_kernel", ErfcOf, 8.0);  // measured 7.38 ulp
+  // From a² = 512 on a² is split exactly, down to the subnormal results.
+  ExpectTableWithin("erfc_far", ErfcOf, 5.5);  // measured 4.78 ulp
 }
 
 TEST(NormDistAccuracy, CentreAndBothTails) {
   ExpectTableWithin("normdist_central", NormDistOf, 12.0);  // measured 10.7 ulp
-  // The lower tail down to the subnormals: a/√2 is rounded (and √½ is the double's), which
-  // grows the error as a² ulp.
-  ExpectTableWithin("normdist_lower", NormDistOf, 1700.0);  // measured 1550 ulp
-  ExpectTableWithin("normdist_upper", NormDistOf, 0.6);     // measured 0.49 ulp
+  // Above -16 the lower tail takes erfc of the rounded a √½ (and √½ is the double's), which
+  // grows the error as 1.6 a² ulp; below, a²/2 is split exactly, down to the subnormals.
+  ExpectTableWithin("normdist_lower", NormDistOf, 360.0);  // measured 337 ulp
+  ExpectTableWithin("normdist_far", NormDistOf, 6.5);      // measured 5.78 ulp
+  ExpectTableWithin("normdist_upper", NormDistOf, 0.6);    // measured 0.49 ulp
 }
 
 TEST(InvNormDistAccuracy, WholeRange) {

@@ -41,10 +41,12 @@ TEST(GammaAccuracy, NegativeArgumentsAndPoles) {
 }
 
 TEST(LogGammaAccuracy, PositiveArguments) {
-  ExpectTableWithin("loggamma_tiny", LogGammaOf, 1.0);      // measured 0.73 ulp
-  ExpectTableWithin("loggamma_shift", LogGammaOf, 2.0);     // measured 1.95 ulp
-  ExpectTableWithin("loggamma_stirling", LogGammaOf, 3.0);  // measured 2.51 ulp
-  ExpectTableWithin("loggamma_far", LogGammaOf, 2.0);       // measured 1.45 ulp
+  ExpectTableWithin("loggamma_tiny", LogGammaOf, 1.0);  // measured 0.73 ulp
+  // Where 1/x overflows, -ln |x| (both signs; LogGamma(1e-310) = 713.801 was infinite).
+  ExpectTableWithin("loggamma_subnormal", LogGammaOf, 0.6);  // measured 0.50 ulp
+  ExpectTableWithin("loggamma_shift", LogGammaOf, 2.0);      // measured 1.95 ulp
+  ExpectTableWithin("loggamma_stirling", LogGammaOf, 3.0);   // measured 2.51 ulp
+  ExpectTableWithin("loggamma_far", LogGammaOf, 2.0);        // measured 1.45 ulp
   // Between 0.5 and 2 the logarithm of the shift product cancels against ln Γ(u) (zeros at 1
   // and 2): the error is measured against the sum of the two terms' magnitudes.
   ExpectTableWithin("loggamma_near_zeros", LogGammaOf, 2.0, SecondColumn);  // measured 1.56 ulp
@@ -198,6 +200,9 @@ TEST(LogGammaEdges, SignsAfterEachBranch) {
       {-1e10 - 0.5, -1},
       {-34 + 0x1p-47, 1},   // the last shifted argument
       {-34 - 0x1p-46, -1},  // the first reflected one
+      {0x1p-1024, 1},       // the subnormals where 1/x overflows
+      {-0x1p-1024, -1},
+      {-5e-324, -1},
       {0.5, 1},
       {12.5, 1},
       {13.0, 1},

@@ -11,6 +11,7 @@
 
 namespace {
 
+using sf::test::ExpectFailures;
 using sf::test::ExpectTableWithin;
 using sf::test::kInf;
 using sf::test::kNaN;
@@ -56,6 +57,8 @@ TEST(SineCosineIntegralsAccuracy, Shi) {
   ExpectTableWithin("shi_series", ShiOf, 7);  // measured 6.1 ulp
   ExpectTableWithin("shi_tiny", ShiOf, 1.0);  // measured 0.911 ulp
   ExpectTableWithin("shi_cheb", ShiOf, 4.5);  // measured 3.94 ulp
+  // Above 88, e^x/(2x) times the asymptotic series (Shi(100) = 1.36e41 was NUM_MAX).
+  ExpectTableWithin("shi_asymptotic", ShiOf, 4.5);  // measured 3.8 ulp
 }
 
 TEST(SineCosineIntegralsAccuracy, Chi) {
@@ -63,36 +66,73 @@ TEST(SineCosineIntegralsAccuracy, Chi) {
   ExpectTableWithin("chi_tiny", ChiOf, 1.5);             // measured 0.97 ulp
   ExpectTableWithin("chi_zero", ChiOf, 1.0, UnitScale);  // measured 0.714 ulp of 1
   ExpectTableWithin("chi_cheb", ChiOf, 3.5);             // measured 2.98 ulp
+  ExpectTableWithin("chi_asymptotic", ChiOf, 4.5);       // measured 4.04 ulp
 }
 
-// The routines make no reports; these are their fixed results, compared by bits.
-TEST(SineCosineIntegrals, ZeroNaNAndSaturation) {
+// The routines make no reports themselves; these are their fixed results, compared by bits, and
+// their status: OVERFLOW where Shi and Chi exceed the double range.
+TEST(SineCosineIntegrals, ZeroNaNAndOverflow) {
   const struct {
     const char* call;
     int (*routine)(double, double*, double*);
     double x;
+    int status;
     double first, second;
   } cases[] = {
-      {"sici(0)", sf::SineCosineIntegrals, 0.0, 0.0, -sf::NUM_MAX},
-      {"sici(-0)", sf::SineCosineIntegrals, -0.0, 0.0, -sf::NUM_MAX},
-      {"sici(NaN)", sf::SineCosineIntegrals, kNaN, 0.0, -sf::NUM_MAX},
-      {"shichi(0)", sf::HyperbolicSineCosineIntegrals, 0.0, 0.0, -sf::NUM_MAX},
-      {"shichi(-0)", sf::HyperbolicSineCosineIntegrals, -0.0, 0.0, -sf::NUM_MAX},
-      {"shichi(NaN)", sf::HyperbolicSineCosineIntegrals, kNaN, 0.0, -sf::NUM_MAX},
-      {"shichi(88.5)", sf::HyperbolicSineCosineIntegrals, 88.5, sf::NUM_MAX, sf::NUM_MAX},
-      {"shichi(-100)", sf::HyperbolicSineCosineIntegrals, -100.0, -sf::NUM_MAX, sf::NUM_MAX},
-      {"shichi(inf)", sf::HyperbolicSineCosineIntegrals, kInf, sf::NUM_MAX, sf::NUM_MAX},
-      {"shichi(-inf)", sf::HyperbolicSineCosineIntegrals, -kInf, -sf::NUM_MAX, sf::NUM_MAX},
+      {"sici(0)", sf::SineCosineIntegrals, 0.0, 0, 0.0, -sf::NUM_MAX},
+      {"sici(-0)", sf::SineCosineIntegrals, -0.0, 0, 0.0, -sf::NUM_MAX},
+      {"sici(NaN)", sf::SineCosineIntegrals, kNaN, 0, 0.0, -sf::NUM_MAX},
+      {"shichi(0)", sf::HyperbolicSineCosineIntegrals, 0.0, 0, 0.0, -sf::NUM_MAX},
+      {"shichi(-0)", sf::HyperbolicSineCosineIntegrals, -0.0, 0, 0.0, -sf::NUM_MAX},
+      {"shichi(NaN)", sf::HyperbolicSineCosineIntegrals, kNaN, 0, 0.0, -sf::NUM_MAX},
+      {"shichi(717.05)",
+       sf::HyperbolicSineCosineIntegrals,
+       717.05,
+       sf::OVERFLOW,
+       sf::NUM_MAX,
+       sf::NUM_MAX},
+      {"shichi(-800)",
+       sf::HyperbolicSineCosineIntegrals,
+       -800.0,
+       sf::OVERFLOW,
+       -sf::NUM_MAX,
+       sf::NUM_MAX},
+      {"shichi(inf)",
+       sf::HyperbolicSineCosineIntegrals,
+       kInf,
+       sf::OVERFLOW,
+       sf::NUM_MAX,
+       sf::NUM_MAX},
+      {"shichi(-inf)",
+       sf::HyperbolicSineCosineIntegrals,
+       -kInf,
+       sf::OVERFLOW,
+       -sf::NUM_MAX,
+       sf::NUM_MAX},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.call);
     sf::math_error_text[0] = '\0';
     double first = 1, second = 1;
-    EXPECT_EQ(c.routine(c.x, &first, &second), 0);
+    EXPECT_EQ(c.routine(c.x, &first, &second), c.status);
     EXPECT_SAME(c.first, first);
     EXPECT_SAME(c.second, second);
     EXPECT_STREQ(sf::math_error_text, "");
   }
+}
+
+// The entries report the overflow under their own names; just below it the values are finite.
+TEST(SineCosineIntegrals, ShiAndChiOverflowReports) {
+  ExpectFailures({
+      {"Shi(717.05)", sf::Shi, 717.05, "shi overflow error", sf::NUM_MAX},
+      {"Shi(-1e300)", sf::Shi, -1e300, "shi overflow error", -sf::NUM_MAX},
+      {"Chi(717.05)", sf::Chi, 717.05, "chi overflow error", sf::NUM_MAX},
+      {"Chi(-inf)", sf::Chi, -kInf, "chi overflow error", sf::NUM_MAX},
+      {"Shi(717.04)", sf::Shi, 717.04, "", sf::Shi(717.04)},
+      {"Chi(0)", sf::Chi, 0.0, "", -sf::NUM_MAX},
+  });
+  EXPECT_LT(sf::Shi(717.04), sf::NUM_MAX);
+  EXPECT_GT(sf::Shi(717.04), 1.78e308);  // mpmath: 1.7805e308
 }
 
 TEST(SineCosineIntegrals, TwelveDigitValues) {
@@ -125,7 +165,7 @@ TEST(SineCosineIntegrals, OddAndEvenParts) {
     EXPECT_SAME(-sf::Si(x), sf::Si(-x));
     EXPECT_SAME(sf::Ci(x), sf::Ci(-x));
   }
-  for (double x : {1e-300, 0.5, 3.0, 8.0, 18.0, 50.0, 88.0}) {
+  for (double x : {1e-300, 0.5, 3.0, 8.0, 18.0, 50.0, 88.0, 88.5, 300.0}) {
     SCOPED_TRACE(x);
     EXPECT_SAME(-sf::Shi(x), sf::Shi(-x));
     EXPECT_SAME(sf::Chi(x), sf::Chi(-x));

@@ -9,8 +9,6 @@ namespace sf {
 
 namespace {
 
-constexpr double EULER_GAMMA = 0.5772156649015329;
-
 // Above this point the asymptotic expansion is summed, at and below it the ascending series.
 constexpr double SERIES_LIMIT = 9.55;
 

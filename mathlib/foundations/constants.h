@@ -25,7 +25,11 @@ inline constexpr double SQRT_2_OVER_PI = DoubleFromBits(0x3FE9884533D43651);  //
 inline constexpr double LN_2 = DoubleFromBits(0x3FE62E42FEFA39EF);            // 0.6931471805599453
 inline constexpr double THREE_PI_4 = DoubleFromBits(0x4002D97C7F3321D2);      // 3pi/4
 inline constexpr double TWO_OVER_PI = DoubleFromBits(0x3FE45F306DC9C883);     // 2/pi
-inline constexpr double INF_VALUE = DoubleFromBits(0x7FF0000000000000);       // +infinity
+inline constexpr double SQRT_TWO_PI = DoubleFromBits(0x40040D931FF62706);     // 2.5066282746310007
+// Euler's constant γ = 0.5772156649015329: ψ(1) = -γ, and the limit of Ci(x) - ln x and
+// Chi(x) - ln x as x -> 0.
+inline constexpr double EULER_GAMMA = DoubleFromBits(0x3FE2788CFC6FB619);
+inline constexpr double INF_VALUE = DoubleFromBits(0x7FF0000000000000);  // +infinity
 inline constexpr double NAN_VALUE =
     DoubleFromBits(0x7FFC000000000000);  // quiet NaN, these exact bits
 inline constexpr double NEG_ZERO = DoubleFromBits(0x8000000000000000);  // -0.0

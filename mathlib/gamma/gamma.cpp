@@ -1,12 +1,12 @@
 // The gamma function Γ(x) for real x, and the sign of Γ shared with its callers.
 #include <cmath>
-#include <cstdint>
 
 #include "foundations/constants.h"
 #include "foundations/fp.h"
 #include "foundations/math_error.h"
 #include "foundations/series.h"
 #include "gamma/gamma.h"
+#include "gamma/gamma_internal.h"
 
 namespace sf {
 
@@ -36,8 +36,6 @@ constexpr double GQ[] = {
     1.0,
 };
 
-constexpr double EULER = 0.5772156649015329;
-
 // z Γ(x) for a shifted |x| < 1e-9 (near a pole, or near the origin): z / ((1 + γx) x) keeps the
 // first two terms of 1/Γ(x) = x + γx² + O(x³), leaving a relative error of order x² < 1e-18.
 double NearZero(double x, double z) {
@@ -45,7 +43,7 @@ double NearZero(double x, double z) {
     MathError("gamma", DOMAIN);
     return NAN_VALUE;
   }
-  return z / ((1 + EULER * x) * x);
+  return z / ((1 + EULER_GAMMA * x) * x);
 }
 
 }  // namespace
@@ -64,22 +62,15 @@ double Gamma(double x) {
   const double q = std::fabs(x);
   if (q > 33) {
     if (x >= 0) return GammaStirling(x);
-    double p = std::floor(q);
-    if (p == q) {  // a negative integer: a pole
+    if (std::floor(q) == q) {  // a negative integer: a pole
       MathError("gamma", DOMAIN);
       return NAN_VALUE;
     }
-    // q is not an integer, so q < 2^52 and p fits in 64 bits.
-    if ((static_cast<std::int64_t>(p) & 1) == 0) gamma_sign = -1;
-    double z = q - p;
-    if (z > 0.5) {  // sin(πz) from the nearer integer
-      p = p + 1;
-      z = q - p;
-    }
-    z = q * std::sin(PI * z);
+    bool floor_even = false;
+    const double z = q * ReflectionSine(q, &floor_even);
+    if (floor_even) gamma_sign = -1;
     if (z == 0) return gamma_sign * INF_VALUE;
-    z = PI / (std::fabs(z) * GammaStirling(q));
-    return gamma_sign * z;
+    return gamma_sign * (PI / (z * GammaStirling(q)));
   }
 
   // Shift x into [2, 3), keeping the factors in z: Γ(x) = z Γ(x').

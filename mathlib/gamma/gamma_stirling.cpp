@@ -19,8 +19,6 @@ constexpr double GS[] = {
     0.08333333333334822,
 };
 
-constexpr double SQRT_TWO_PI = 2.5066282746310007;
-
 }  // namespace
 
 // Γ(x) for x > 33 (measured 3.2 ulp up to 171.6). Beyond 143.01608 the power is taken as

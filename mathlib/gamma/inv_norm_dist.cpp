@@ -75,7 +75,6 @@ constexpr double NQ2[] = {
     6.790194080099813e-09,
 };
 
-constexpr double SQRT_TWO_PI = 2.5066282746310007;
 constexpr double ONE_MINUS_EXP_MINUS_2 = 0.8646647167633873;  // 1 - e^-2
 constexpr double EXP_MINUS_2 = 0.1353352832366127;            // e^-2
 

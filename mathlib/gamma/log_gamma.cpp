@@ -1,12 +1,12 @@
 // ln |Γ(x)| for real x, leaving the sign of Γ(x) in gamma_sign.
 #include <cmath>
-#include <cstdint>
 
 #include "foundations/constants.h"
 #include "foundations/fp.h"
 #include "foundations/math_error.h"
 #include "foundations/series.h"
 #include "gamma/gamma.h"
+#include "gamma/gamma_internal.h"
 
 namespace sf {
 
@@ -63,19 +63,13 @@ double LogGamma(double x) {
   if (x < -34) {
     const double q = -x;
     const double w = LogGamma(q);  // sets gamma_sign, which is overwritten below
-    double p = std::floor(q);
-    if (p == q) {
+    if (std::floor(q) == q) {
       MathError("lgam", SING);
       return INF_VALUE;
     }
-    // q is not an integer, so q < 2^52 and p fits in 64 bits.
-    gamma_sign = ((static_cast<std::int64_t>(p) & 1) == 0) ? -1 : 1;
-    double z = q - p;
-    if (z > 0.5) {  // sin(πz) from the nearer integer
-      p = p + 1;
-      z = p - q;
-    }
-    z = q * std::sin(PI * z);
+    bool floor_even = false;
+    const double z = q * ReflectionSine(q, &floor_even);
+    gamma_sign = floor_even ? -1 : 1;
     if (z == 0) {
       MathError("lgam", SING);
       return INF_VALUE;
@@ -84,6 +78,12 @@ double LogGamma(double x) {
   }
 
   if (x < 13) {
+    // Where 1/x overflows (|x| <= 2^-1024, subnormals only), ln |Γ(x)| = -ln |x| - γx + O(x²)
+    // is -ln |x| to far below an ulp.
+    if (x != 0 && std::fabs(x) <= 0x1p-1024) {
+      gamma_sign = x < 0 ? -1 : 1;
+      return -std::log(std::fabs(x));
+    }
     // Γ(x) = z Γ(u) with u = x + d in [2, 3); u is formed from x each time, not accumulated.
     double z = 1;
     double d = 0;

@@ -1,14 +1,29 @@
 // The standard normal distribution function Φ(x) = (1 + erf(x/√2))/2.
 #include "foundations/constants.h"
+#include "foundations/double_double.h"
 #include "foundations/fp.h"
+#include "foundations/math_error.h"
 #include "gamma/gamma.h"
+#include "gamma/gamma_internal.h"
 
 namespace sf {
 
 // Φ(a) from erf near the centre and from erfc in both tails, so that the small tail value is
-// never formed as a difference. The rounding of a √½ (and √½'s own) grows the error as a² ulp:
-// measured 11 ulp on [-3, 3], 1550 ulp on [-37.67, -3], 0.5 ulp on [3, 40].
+// never formed as a difference. In the lower tail erfc(|a| √½) has the exponent (a √½)², whose
+// rounding (and √½'s own) costs up to 1.6 a² ulp; below -16, where that would pass 412 ulp, the
+// exponent is a²/2 split exactly instead and only the rational factor sees the rounded a √½.
+// Measured: 11 ulp on [-3, 3], 383 ulp on (-16, -3], 6.8 ulp on [-37.67, -16] (subnormal
+// results included), 0.5 ulp on [3, 40].
 double NormDist(double a) {
+  if (a <= -16) {
+    const dd::DoubleDouble square = dd::TwoProd(a, a);
+    const dd::DoubleDouble half = {0.5 * square.hi, 0.5 * square.lo};  // exact
+    if (half.hi > LOG_MAX) {
+      MathError("erfc", UNDERFLOW);
+      return 0.0;
+    }
+    return 0.5 * (ExpMinusSquare(half) * ErfcRational(-a * SQRT_1_2));
+  }
   const double x = a * SQRT_1_2;
   const double z = Abs(x);
   if (z < SQRT_1_2) return 0.5 + 0.5 * Erf(x);

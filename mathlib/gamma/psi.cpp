@@ -22,8 +22,6 @@ constexpr double PSI_SERIES[] = {
     0.08333333333333333,
 };
 
-constexpr double EULER = 0.5772156649015329;
-
 }  // namespace
 
 // ψ(x). Non-positive x by the reflection ψ(x) = ψ(1 - x) - π / tan(πx); the integers 1 to 10 as
@@ -60,7 +58,7 @@ double Psi(double x) {
     const int n = static_cast<int>(x);
     y = 0;
     for (int i = 1; i < n; ++i) y = y + 1.0 / i;
-    y = y - EULER;
+    y = y - EULER_GAMMA;
   } else {
     double s = x;
     double w = 0;

@@ -5,8 +5,8 @@
 #include "elementary/elementary.h"
 #include "foundations/constants.h"
 #include "foundations/fp.h"
+#include "foundations/math_error.h"
 #include "foundations/series.h"
-#include "integrals/integrals_internal.h"
 
 namespace sf {
 
@@ -63,11 +63,32 @@ constexpr double CHI_CHEB_18[24] = {
     0.000349592575153778,    0.012847538753006526,    1.0366569391793428,
 };
 
+// 15!, 14!, ..., 1!, 0!: the asymptotic series of Ei(x) x e^-x in 1/x, highest power first.
+constexpr double FACTORIALS[] = {
+    1307674368000.0,
+    87178291200.0,
+    6227020800.0,
+    479001600.0,
+    39916800.0,
+    3628800.0,
+    362880.0,
+    40320.0,
+    5040.0,
+    720.0,
+    120.0,
+    24.0,
+    6.0,
+    2.0,
+    1.0,
+    1.0,
+};
+
 }  // namespace
 
-// Shi(x) and Chi(|x|) for |x| <= 88. Max error measured: Shi 6.1 ulp below 8 and 3.9 ulp on
-// [8, 88]; Chi 1 ulp below 0.3, 0.71 ulp of 1 on [0.3, 0.8] (around its zero at 0.5238), 4.7 ulp
-// on [0.8, 8] and 3.0 ulp on [8, 88].
+// Shi(x) and Chi(|x|); returns OVERFLOW where both exceed the double range (|x| above 717.04,
+// the values then NUM_MAX with the sign of Shi), 0 otherwise. Max error measured: Shi 6.1 ulp
+// below 8 and 3.9 ulp on [8, 88]; Chi 1 ulp below 0.3, 0.71 ulp of 1 on [0.3, 0.8] (around its
+// zero at 0.5238), 4.7 ulp on [0.8, 8] and 3.0 ulp on [8, 88]; both 4.1 ulp on (88, 717.04].
 int HyperbolicSineCosineIntegrals(double x, double* shi, double* chi) {
   bool negative = false;
   if (!(x >= 0)) {  // negative, or a NaN
@@ -109,11 +130,25 @@ int HyperbolicSineCosineIntegrals(double x, double* shi, double* chi) {
     *shi = ChebEval(w, SHI_CHEB_18, 23) * e;
     t = ChebEval(w, CHI_CHEB_18, 24) * e;
   } else {
-    // The expansions end at 88 (Shi(88) is about 1.9e36); beyond, both values saturate at the
-    // largest double, without a report.
-    *shi = negative ? -NUM_MAX : NUM_MAX;
-    *chi = NUM_MAX;
-    return 0;
+    // Above 88 Chi - Shi = -E1(x) is below e^-176 of either: both are Ei(x)/2, by the
+    // asymptotic series e^x/(2x) sum k!/x^k, whose terms fall far below 2^-56 of the sum before
+    // they grow again: through k = 15 from 88, through k = 10 from 200. e^x is taken as e^(x/2)
+    // twice, so that the product overflows only where the value does, at 717.04.
+    double value = INF_VALUE;
+    if (x < 720) {
+      const double r = 1 / x;
+      const double sum = x < 200 ? PolyEval(r, FACTORIALS, 15) : PolyEval(r, FACTORIALS + 5, 10);
+      const double h = Exp(0.5 * x);
+      value = h * ((h * (0.5 * r)) * sum);
+    }
+    int status = 0;
+    if (value > NUM_MAX) {
+      value = NUM_MAX;
+      status = OVERFLOW;
+    }
+    *shi = negative ? -value : value;
+    *chi = value;
+    return status;
   }
   if (negative) *shi = -*shi;
   *chi = (Log(x) + EULER_GAMMA) + t;

@@ -5,7 +5,8 @@ namespace sf {
 
 // Si(x) and Ci(|x|); always returns 0.
 int SineCosineIntegrals(double x, double* si, double* ci);
-// Shi(x) and Chi(|x|); always returns 0.
+// Shi(x) and Chi(|x|); returns OVERFLOW (math_error.h) where they exceed the double range and
+// come back as NUM_MAX (Shi with the sign of x), 0 otherwise.
 int HyperbolicSineCosineIntegrals(double x, double* shi, double* chi);
 
 // One value of each pair.

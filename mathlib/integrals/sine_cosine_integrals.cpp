@@ -6,7 +6,6 @@
 #include "foundations/constants.h"
 #include "foundations/fp.h"
 #include "foundations/series.h"
-#include "integrals/integrals_internal.h"
 
 namespace sf {
 

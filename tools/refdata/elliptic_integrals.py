@@ -130,4 +130,10 @@ TABLES = [
           [Uniform(0.3, 0.8)], 300, points=around(CHI_ZERO, 3) + [-CHI_ZERO]),
     Table("chi_cheb", "Chi(|x|), |x| uniform on [8, 88]", chi, [Uniform(8, 88)], 1500,
           points=around(8.0) + around(18.0) + below(88.0) + [-8.0, -18.0, -88.0]),
+    Table("shi_asymptotic", "Shi(x), |x| uniform on (88, 717.04], both signs", mp.shi,
+          [Uniform(-717.04, 717.04)], 1000, keep=lambda x: abs(x) > 88,
+          points=[88.5, 100.0, 199.99, 200.0, 717.0, 717.04, -717.04]),
+    Table("chi_asymptotic", "Chi(|x|), |x| uniform on (88, 717.04]", chi,
+          [Uniform(-717.04, 717.04)], 1000, keep=lambda x: abs(x) > 88,
+          points=[88.5, 100.0, 199.99, 200.0, 717.0, 717.04]),
 ]

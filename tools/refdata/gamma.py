@@ -6,10 +6,13 @@ Psi after its shift or reflection), the table carries a second column, the sum o
 magnitudes but at least 1, against which the tests measure the error; elsewhere errors are
 relative. (The floor 1 makes the error absolute where the terms are small: near x = 1, where
 ln |Gamma| has a zero and its condition number 1/(x - 1) makes relative accuracy meaningless.)
-Beta's logarithmic path carries such a column too, |B| times the sum of the logarithms'
-magnitudes. The kernel tables (erfc_kernel, q_kernel) reproduce a rounding that the routine
-makes on purpose (of x^2 in Erfc, of the constant sqrt(1/2) in Q), so that what they measure is
-the rational forms and the exponential alone.
+Beta at negative arguments carries the scale max(|B|, |a dB/da|, |b dB/db|) as a third column.
+The kernel tables (erfc_kernel, q_kernel) reproduce a rounding that the routine makes on purpose
+below the point where it would pass 450 ulp (of x^2 in Erfc below x^2 = 512, of the constant
+sqrt(1/2) in Q below 26), so that what they measure is the rational forms and the exponential
+alone. Beta's references come from log-gamma differences at a precision scaled to the
+arguments, cross-checked against a second representation (beta_agrees); points where the two
+part are dropped.
 """
 import math
 import statistics
@@ -146,6 +149,106 @@ def erfc_kernel(a):
     return mp.exp(-a2) * (mp.erfc(a) * mp.exp(a * a))
 
 
+def digits_for(a, b):
+    """Working digits for Beta at (a, b): a + b exact, and 45 digits left after the log-gamma
+    values cancel, which they do to about the ratio of the arguments."""
+    big = max(abs(a), abs(b), 1)
+    small = max(min(abs(a), abs(b)), 1e-300)
+    return 45 + max(0, int(math.log10(big / small)))
+
+
+def beta_true(a, b):
+    """B(a, b) from the log-gamma difference at a precision scaled to the arguments (mpmath's
+    beta loses the small result of huge arguments at a fixed precision), the sign from the
+    gamma signs; 0 where a + b is zero or a negative integer. Cross-checked by beta_agrees."""
+    with mpmath.workdps(digits_for(a, b)):
+        a, b = mp.mpf(a), mp.mpf(b)
+        s = a + b
+        if s <= 0 and s == mp.floor(s):
+            return mp.mpf(0)
+        value = mp.exp(lngamma(a) + lngamma(b) - lngamma(s))
+        return value * beta_sign(a) * beta_sign(b) * beta_sign(s)
+
+
+def beta_sign(x):
+    """The sign of Γ(x), x not a pole: negative where floor(x) is negative and odd."""
+    return -1 if x < 0 and int(mp.floor(x)) % 2 else 1
+
+
+def beta_agrees(a, b):
+    """beta_true against a second representation at a higher precision: Γ(small)/rf(large, small)
+    where one positive argument dwarfs the other, mpmath's beta elsewhere. The cases where they
+    part are dropped."""
+    mine = beta_true(a, b)
+    with mpmath.workdps(digits_for(a, b) + 20):
+        x, y = mp.mpf(a), mp.mpf(b)
+        if x > 0 and y > 0 and max(x, y) > 1e6 * max(min(x, y), 1):
+            small, large = min(x, y), max(x, y)
+            other = mp.gamma(small) / mp.rf(large, small)
+        else:
+            other = mp.beta(x, y)
+        return mine != 0 and abs(other - mine) <= abs(mine) * mp.mpf(10) ** -28
+
+
+def beta_scale(a, b):
+    """max(|B|, |a dB/da|, |b dB/db|): the change of B that a one-ulp change of an argument makes,
+    the scale of the error where B has zeros (a + b at the poles of Γ)."""
+    v = beta_true(a, b)
+    with mpmath.workdps(digits_for(a, b)):
+        a, b = mp.mpf(a), mp.mpf(b)
+        ps = mp.digamma(a + b)
+        return max(abs(v), abs(a * v * (mp.digamma(a) - ps)), abs(b * v * (mp.digamma(b) - ps)))
+
+
+def beta_normal(a, b):
+    """Arguments off the poles whose beta value is a normal double, the references agreeing."""
+    if is_integer(a) and a <= 0 or is_integer(b) and b <= 0:
+        return False
+    with mpmath.workdps(30):
+        v = beta_true(a, b)
+        if v == 0 or not -705 < mp.log(abs(v)) < 705:
+            return False
+    return beta_agrees(a, b)
+
+
+def beta_extended(a, b):
+    """Arguments beyond the direct quotient of gamma values: |a + b| >= 128 or |a| or |b| > 160."""
+    return (abs(a + b) >= 128 or abs(a) > 160 or abs(b) > 160) and beta_normal(a, b)
+
+
+class NearPoleSum:
+    """(a, b) with a of either sign, |a| log-uniform on [1e-20, 1], and b = -n + d next to a
+    pole of Γ, n in [0, 127], |d| log-uniform on [1e-13, 0.5], in either order: a + b lies next
+    to a pole and rounds, the case where the quotient of gamma values would lose it."""
+
+    def __init__(self):
+        self.a = LogUniform(1e-20, 1, signed=True)
+        self.b = NearInteger(0, 127, 1e-13, 0.5)
+
+    def draw(self, rng):
+        a, b = self.a.draw(rng), self.b.draw(rng)
+        return (a, b) if rng.random() < 0.5 else (b, a)
+
+
+class Pair:
+    """The first or second value of a pair sampler's draw; the pair is drawn once per case."""
+
+    def __init__(self, pairs, index):
+        self.pairs, self.index = pairs, index
+
+    def draw(self, rng):
+        if self.index == 0:
+            self.pairs.last = self.pairs.draw(rng)
+        return self.pairs.last[self.index]
+
+
+class SignedLogUniform(LogUniform):
+    """LogUniform with a random sign."""
+
+    def __init__(self, a, b):
+        super().__init__(a, b, signed=True)
+
+
 def beta_keep(a, b):
     """Arguments whose beta value is a finite, normal double."""
     if is_integer(a) and a <= 0 or is_integer(b) and b <= 0:
@@ -155,19 +258,7 @@ def beta_keep(a, b):
         return v != 0 and -705 < mp.log(abs(v)) < 705
 
 
-def beta_log_terms(a, b):
-    """|B| (|ln|Γ(a)|| + |ln|Γ(b)|| + |ln|Γ(a + b)||): an error of one unit in the logarithms'
-    magnitude, carried through the exponential."""
-    return abs(mp.beta(a, b)) * (abs(lngamma(a)) + abs(lngamma(b)) + abs(lngamma(a + b)))
-
-
-def beta_log_keep(a, b):
-    """The logarithmic path, with a normal beta value and a finite third column."""
-    if not (abs(a + b) > GAMMA_ARGUMENT_MAX and beta_keep(a, b)):
-        return False
-    with mpmath.workdps(30):
-        return beta_log_terms(a, b) < 1e300
-
+NEAR_POLE_SUM = NearPoleSum()
 
 TABLES = [
     # Gamma
@@ -194,6 +285,10 @@ TABLES = [
           [Uniform(2, 13)], 800, points=around(2.0)[2:] + around(3.0) + around(13.0)[:2]),
     Table("loggamma_tiny", "LogGamma(x), x log-uniform on [1e-307, 0.5]", lngamma,
           [LogUniform(1e-307, 0.5)], 400, points=[2.2250738585072014e-308]),
+    Table("loggamma_subnormal", "LogGamma(x), |x| log-uniform on [5e-324, 2.2250738585072014e-308] "
+          "(the subnormals), both signs", lngamma,
+          [LogUniform(5e-324, 2.2250738585072014e-308, signed=True)], 300,
+          points=[5e-324, -5e-324, 1e-310, 2.0 ** -1024, 2.0 ** -1024 + 2.0 ** -1074, -1e-310]),
     ScaledTable("loggamma_near_zeros", "LogGamma(x), x uniform on [0.5, 2); second column: "
                 "max(1, |ln z| + |ln Gamma(u)|), the terms added after the shift", lngamma,
                 loggamma_terms, [Uniform(0.5, 2)], 600,
@@ -223,15 +318,33 @@ TABLES = [
           points=[(-0.5, 3), (-2.5, -1.25), (10.25, -30.75)]),
     Table("beta_wide", "Beta(a, b), a, b uniform on (0, 85] (a + b rounded)", mp.beta,
           [Uniform(0, 85), Uniform(0, 85)], 400, keep=beta_keep),
-    # On the logarithmic path the exponential turns the absolute error of the logarithms into
-    # the relative error of the result: the third column is |B| times the sum of their magnitudes.
-    ScaledTable("beta_log", "Beta(a, b), |a + b| > 171.6243769563027: a, b on a 2^-24 grid, a "
-                "log-uniform on [1, 1e5] (either sign), b uniform on [-200, 200]; third column: "
-                "|B| (|ln|Gamma(a)|| + |ln|Gamma(b)|| + |ln|Gamma(a + b)||)", mp.beta,
-                beta_log_terms,
-                [OnGrid(LogUniform(1, 1e5, signed=True)), OnGrid(Uniform(-200, 200))], 800,
-                keep=beta_log_keep,
-                points=[(100, 100), (200, -0.5), (1000, -0.5), (-100.25, -80.5), (171.0, 0.75)]),
+    # Beyond the direct quotient, in extended precision: positive arguments, one argument up to
+    # 1e300, and negative ones (measured against beta_scale, since B has zeros there).
+    Table("beta_extended", "Beta(a, b), a, b log-uniform on [1e-3, 1e3] with a + b >= 128",
+          beta_true, [LogUniform(1e-3, 1e3), LogUniform(1e-3, 1e3)], 800, keep=beta_extended,
+          points=[(128.0, 2 ** -20), (64.0, 64.0), (1e3, 1e3), (170.0, 1.5), (85.0, 86.5)]),
+    Table("beta_huge", "Beta(a, b), one argument log-uniform on [1e3, 1e300], the other on "
+          "[1e-3, 1e3], normal results", beta_true,
+          [LogUniform(1e3, 1e300), LogUniform(1e-3, 1e3)], 600, keep=beta_normal,
+          points=[(1e20, 2.0), (1e16, 1.0), (1e300, 0.5), (0.5, 1e300), (1e10, 10.5),
+                  (2.0 ** 60, 1e-3)]),
+    ScaledTable("beta_near_poles", "Beta(a, b) with a + b < 0 next to a pole of Gamma and one "
+                "argument tiny (|a| log-uniform on [1e-20, 1], b = -n + d, |d| on [1e-13, 0.5]); "
+                "third column: max(|B|, |a dB/da|, |b dB/db|)", beta_true, beta_scale,
+                [Pair(NEAR_POLE_SUM, 0), Pair(NEAR_POLE_SUM, 1)], 600,
+                keep=lambda a, b: a + b < 0 and abs(a + b) < 128 and beta_normal(a, b),
+                points=[(-18.000000150615936, 1.121165159290766e-15),
+                        (-3.6588780921270097e-17, -8.000000011926991),
+                        (5.4486432525058186e-15, -69.99999932318012),
+                        (-17.99999999999918, 2.048195835864049e-15)]),
+    ScaledTable("beta_negative_far", "Beta(a, b) beyond the direct quotient, a and b of either "
+                "sign with magnitudes log-uniform on [1e-3, 1e4], non-integers; third column: "
+                "max(|B|, |a dB/da|, |b dB/db|)", beta_true, beta_scale,
+                [SignedLogUniform(1e-3, 1e4), SignedLogUniform(1e-3, 1e4)], 800,
+                keep=lambda a, b: (a < 0 or b < 0) and beta_extended(a, b),
+                points=[(1444.284631996444, -1494.3379380537242), (-85.75, -85.5),
+                        (1000.0, -0.5), (-0.5, 1000.0), (200.25, -199.75), (-100.25, -80.5),
+                        (2.599724398047396e-10, -379998154758.7048), (-1.5e-300, -150.25)]),
     # Psi
     Table("psi_series", "Psi(x), x log-uniform on [10, 1e6]", mp.digamma,
           [LogUniform(10, 1e6)], 800, points=around(10.0)[2:] + [11.0, 10.5]),
@@ -262,12 +375,18 @@ TABLES = [
     Table("erfc_tail", "Erfc(x), x uniform on [8, 26.64], results down into the subnormals",
           mp.erfc, [Uniform(8, 26.64)], 800, points=around(8.0)[2:] + [26.5, 26.6, 26.64]),
     Table("erfc_kernel", "Erfc(x) with the rounding of x^2 reproduced: e^(-fl(x^2)) erfc(x) "
-          "e^(x^2), x uniform on [1, 26.64]", erfc_kernel, [Uniform(1, 26.64)], 800,
-          points=around(8.0)),
+          "e^(x^2), x uniform on [1, 22.62], below the exact split of x^2", erfc_kernel,
+          [Uniform(1, 22.62)], 800, points=around(8.0)),
+    Table("erfc_far", "Erfc(x), x uniform on [22.63, 26.64] (x^2 from 512, split exactly), "
+          "results down into the subnormals", mp.erfc, [Uniform(22.63, 26.64)], 600,
+          points=[math.sqrt(512), math.nextafter(math.sqrt(512), 30), 26.5, 26.6, 26.64]),
     Table("normdist_central", "NormDist(x), x uniform on [-3, 3]", mp.ncdf, [Uniform(-3, 3)], 800,
           points=around(1.0) + around(-1.0) + [0.0]),
-    Table("normdist_lower", "NormDist(x), x uniform on [-37.67, -3]", mp.ncdf,
-          [Uniform(-37.67, -3)], 800, points=[-37.5, -37.6, -37.67]),
+    Table("normdist_lower", "NormDist(x), x uniform on (-16, -3]", mp.ncdf,
+          [Uniform(-16, -3)], 800, keep=lambda x: x > -16, points=[-16 + 2 ** -48, -3.0]),
+    Table("normdist_far", "NormDist(x), x uniform on [-37.67, -16] (x^2/2 split exactly), "
+          "results down into the subnormals", mp.ncdf, [Uniform(-37.67, -16)], 800,
+          points=[-16.0, -20.0, -37.5, -37.6, -37.67]),
     Table("normdist_upper", "NormDist(x), x uniform on [3, 40]", mp.ncdf, [Uniform(3, 40)], 300,
           points=[8.0, 40.0]),
     Table("invnormdist_lower", "InvNormDist(y), y log-uniform on [1e-300, 0.5]", ndtri,
@@ -283,6 +402,10 @@ TABLES = [
           "subnormals", q_function, [Uniform(-40, 40)], 1500,
           points=around(11.313708498984761) + [37.5, 38.0, 38.4, 38.5, 40.0, -40.0]),
     Table("q_kernel", "erfc(x s)/2, s = 0x1.6a09e667f3bcdp-1 the double sqrt(1/2) that Q "
-          "scales by, x uniform on [-3, 38.5]", q_kernel, [Uniform(-3, 38.5)], 1000,
-          points=around(11.313708498984761) + around(1.4142135623730951)),
+          "scales by below 26, x uniform on [-3, 26)", q_kernel, [Uniform(-3, 26)], 1000,
+          keep=lambda x: x < 26,
+          points=around(11.313708498984761) + around(1.4142135623730951) + [26 - 2 ** -48]),
+    Table("q_far", "Q(x) = erfc(x/sqrt(2))/2, x uniform on [26, 38.5] (the extended sqrt(1/2)), "
+          "results down into the subnormals", q_function, [Uniform(26, 38.5)], 600,
+          points=[26.0, 37.5, 38.0, 38.4, 38.5]),
 ]
