@@ -129,8 +129,11 @@ TEST(PowSpecialCases, InTheirOrder) {
       {-0.5, -kInf, "", kInf},
       {0.0, -kMax, "", kInf},
       {-1, -kMax, "", 1.0},
-      // x of NUM_MAX or more counts as infinite.
-      {kMax, 0.5, "", kInf},
+      // Infinite bases; NUM_MAX itself is a finite base like any other.
+      {kMax, 0.5, "", 1.3407807929942596e+154},
+      {kMax, -1, "", 5.5626846462680035e-309},
+      {-kMax, -1, "", -5.5626846462680035e-309},
+      {-kMax, 0.5, "Pow domain error", sf::NAN_VALUE},
       {kInf, -2, "", 0.0},
       {kInf, 3, "", kInf},
       {-kInf, 3, "", -kInf},

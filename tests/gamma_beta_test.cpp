@@ -72,9 +72,16 @@ TEST(BetaFailures, PolesOverflowAndZeros) {
       {0.5, -3.5, "", 0.0},
       {-200.5, -0.5, "", 0.0},
       {300.25, -300.25, "", 0.0},
-      // infinite arguments
-      {sf::INF_VALUE, 1.0, "", sf::NAN_VALUE},
-      {0.5, sf::INF_VALUE, "", sf::NAN_VALUE},
+      // infinite arguments: the limit 0 where both are positive, else no value
+      {sf::INF_VALUE, 1.0, "", 0.0},
+      {0.5, sf::INF_VALUE, "", 0.0},
+      {sf::INF_VALUE, sf::INF_VALUE, "", 0.0},
+      {-sf::INF_VALUE, 1.0, "beta domain error", sf::NAN_VALUE},
+      {0.5, -sf::INF_VALUE, "beta domain error", sf::NAN_VALUE},
+      {-0.5, sf::INF_VALUE, "beta domain error", sf::NAN_VALUE},
+      // a NaN argument gives a NaN, before any pole is looked for
+      {0.0, sf::NAN_VALUE, "", sf::NAN_VALUE},
+      {sf::NAN_VALUE, -2.0, "", sf::NAN_VALUE},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.a << ", " << c.b);

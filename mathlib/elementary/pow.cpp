@@ -238,7 +238,7 @@ struct Exponent {
           fraction - SIGNED_SIXTEENTHS[floor_index]};
 }
 
-// x^y for 0 < x < NUM_MAX and finite y, the special cases settled; the result negated when
+// x^y for 0 < x <= NUM_MAX and finite y, the special cases settled; the result negated when
 // negative_result is set.
 [[gnu::always_inline]] inline double PowOfPositive(double x, double y, bool negative_result) {
   double r;
@@ -372,7 +372,7 @@ double FloorToSixteenth(double t) {
 // products of the pair path are two instructions each; elsewhere std::fma is a library call. The
 // results are the same bits either way.
 POW_CLONES double Pow(double x, double y) {
-  // The common case in one test: 0 < x < NUM_MAX with x != 1, and 0 < |y| < NUM_MAX with
+  // The common case in one test: 0 < x <= NUM_MAX with x != 1, and 0 < |y| < NUM_MAX with
   // y != 1, unless both are integers with |y| < 32768. None of the special cases below holds
   // then, the base is positive, and the main path or the series decides.
   {
@@ -382,7 +382,7 @@ POW_CLONES double Pow(double x, double y) {
     // For |y| < 2^52, adding and removing 2^52 rounds |y| to an integer: y is one when that
     // changes nothing.
     const double ay = bits::FromBits(y_magnitude);
-    if (x_bits - 1 < NUM_MAX_BITS - 1 && y_magnitude - 1 < NUM_MAX_BITS - 1 && x != 1 && y != 1 &&
+    if (x_bits - 1 < NUM_MAX_BITS && y_magnitude - 1 < NUM_MAX_BITS - 1 && x != 1 && y != 1 &&
         !(ay < POWI_LIMIT && (ay + 0x1p52) - 0x1p52 == ay && Floor(x) == x))
       return PowOfPositive(x, y, false);
   }
@@ -409,13 +409,13 @@ POW_CLONES double Pow(double x, double y) {
     if (x < -1) return 0.0;
     if (x > -1 && x < 0) return INF_VALUE;
   }
-  if (x >= NUM_MAX) return (y > 0) ? INF_VALUE : 0.0;
+  if (x == INF_VALUE) return (y > 0) ? INF_VALUE : 0.0;
 
   // An infinite y counts as an even integer.
   const bool y_integer = Floor(y) == y;
   const bool y_odd = y_integer && Floor(0.5 * Abs(y)) != 0.5 * Abs(Floor(y));
 
-  if (x <= -NUM_MAX) {
+  if (x == -INF_VALUE) {
     if (y > 0) return y_odd ? -INF_VALUE : INF_VALUE;
     return y_odd ? NEG_ZERO : 0.0;
   }

@@ -197,7 +197,15 @@ bool SumRoundingMatters(double a, double b, double s) {
 // rounding enters ((a + b) ψ(a + b) / 2 ulp), 208 ulp of the scale below where a negative sum
 // next to a pole hands over; on the extended path 0.81 ulp over [1e-3, 1e3]², 0.80 ulp with one
 // argument up to 1e300, and 1.4 ulp of max(|B|, |a ∂B/∂a|, |b ∂B/∂b|) with negative arguments.
+// A NaN argument gives a NaN; B(a, +inf) = B(+inf, a) = 0 for a > 0 (and +inf), the limit, and
+// any other infinite argument reports a domain error with NAN_VALUE.
 double Beta(double a, double b) {
+  if (IsNan(a) || IsNan(b)) return a + b;
+  if (!IsFinite(a) || !IsFinite(b)) {
+    if (a > 0 && b > 0) return 0.0;
+    MathError("beta", DOMAIN);
+    return NAN_VALUE;
+  }
   int sign = 1;
   if (a <= 0 && Floor(a) == a) return Overflow(sign);
   if (b <= 0 && Floor(b) == b) return Overflow(sign);
