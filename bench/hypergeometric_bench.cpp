@@ -41,6 +41,10 @@ Inputs Draw(unsigned seed, double a0, double a1, double b0, double b1, double c0
 // 1F1 arguments: a, b in (0.1, 10); the third interval is x's.
 INPUTS(HyperGeoSeriesRange, Draw(1, 0.1, 10, 0.1, 10, 0, 0, -10, 10))
 INPUTS(HyperGeoLargeRange, Draw(2, 0.1, 5, 0.1, 5, 0, 0, 60, 300))
+// The whole accuracy segment of 1F1, its moderate part, and parameters of tens to hundreds.
+INPUTS(HyperGeoSegmentRange, Draw(7, -10, 10, -10, 10, 0, 0, -300, 300))
+INPUTS(HyperGeoModerateRange, Draw(8, -10, 10, -10, 10, 0, 0, -30, 30))
+INPUTS(HyperGeoLargeParameterRange, Draw(9, 10, 300, 10, 300, 0, 0, 0, 600))
 // 2F1 arguments by region of x.
 INPUTS(Hyp2F1Series, Draw(3, 0.1, 5, 0.1, 5, 0.5, 10, -0.5, 0.9))
 INPUTS(Hyp2F1Below, Draw(4, 0.1, 5, 0.1, 5, 0.5, 10, -0.95, -0.5))
@@ -90,6 +94,32 @@ void BM_HyperGeoLargeX_platform(benchmark::State& s) {
   const Inputs& in = HyperGeoLargeRange();
   RunPlatform(s, CONFLUENT(in));
 }
+#define CONFLUENT_PAIR(NAME, INPUTS)                                                               \
+  void BM_##NAME(benchmark::State& s) {                                                            \
+    const Inputs& in = INPUTS();                                                                   \
+    Run(                                                                                           \
+        s, [&in](int i) { return sf::HyperGeo(in.a[i], in.b[i], in.x[i]); }, CONFLUENT(in), true); \
+  }                                                                                                \
+  void BM_##NAME##_platform(benchmark::State& s) {                                                 \
+    const Inputs& in = INPUTS();                                                                   \
+    RunPlatform(s, CONFLUENT(in));                                                                 \
+  }                                                                                                \
+  BENCHMARK(BM_##NAME);                                                                            \
+  BENCHMARK(BM_##NAME##_platform)
+
+CONFLUENT_PAIR(HyperGeoSegment, HyperGeoSegmentRange);
+CONFLUENT_PAIR(HyperGeoModerate, HyperGeoModerateRange);
+// Timed alone: the platform's series gives up (throws) on such parameters.
+void BM_HyperGeoLargeParameters(benchmark::State& s) {
+  const Inputs& in = HyperGeoLargeParameterRange();
+  Run(
+      s,
+      [&in](int i) { return sf::HyperGeo(in.a[i], in.b[i], in.x[i]); },
+      [](int) { return 0.0; },
+      false);
+}
+BENCHMARK(BM_HyperGeoLargeParameters);
+
 void BM_HyperGeoPowerSeries(benchmark::State& s) {
   const Inputs& in = HyperGeoSeriesRange();
   Run(

@@ -1,9 +1,8 @@
-// Bessel Yv and modified Bessel Iv of real order: accuracy against mpmath, the reductions to
-// other routines, and the error reports.
+// Bessel Yv of real order: accuracy against mpmath, the reductions to other routines, and the
+// error reports (Iv: bessel_iv_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "bessel/bessel.h"
@@ -79,102 +78,6 @@ TEST(Yv, ReportsComeFromJv) {
     EXPECT_EQ(sf::Yv(c.n, c.x), c.value);  // a zero of either sign
     EXPECT_STREQ(sf::math_error_text, c.report);
   }
-}
-
-// I_v(x) = (x/2)^v e^-x / Gamma(v + 1) 1F1(v + 1/2; 2v + 1; 2x) is as good as HyperGeo: for large
-// |v| and |x| (about |v| > 15 with |x| > 50) the confluent function reports a partial loss of
-// precision, and the value is then not to be trusted. Every case is either within the bound or
-// carries that report.
-void ExpectIvTableWithin(const std::string& name, double bound, bool scaled) {
-  int cases = 0, reported = 0;
-  long double worst = 0;
-  sf::test::ReferenceCase worst_case{};
-  for (const sf::test::ReferenceCase& c : sf::test::LoadTable(name)) {
-    ++cases;
-    sf::math_error_text[0] = '\0';
-    const double got = sf::Iv(c.args[0], c.args[1]);
-    if (std::strcmp(sf::math_error_text, "hyperg partial loss of precision error") == 0) {
-      ++reported;
-      continue;
-    }
-    EXPECT_STREQ(sf::math_error_text, "");
-    const long double error = scaled ? std::fabs(static_cast<long double>(got) - c.expected) /
-                                           sf::test::UlpOf(c.args.back())
-                                     : sf::test::UlpError(got, c.expected);
-    if (error > worst) {
-      worst = error;
-      worst_case = c;
-    }
-  }
-  EXPECT_GT(cases, 0);
-  EXPECT_LE(worst, bound) << name << ": worst at v = " << worst_case.args[0]
-                          << ", x = " << worst_case.args[1];
-  std::printf("[ measured ] %s: max %.3g ulp over %d unreported cases (%d reported)\n",
-              name.c_str(),
-              static_cast<double>(worst),
-              cases - reported,
-              reported);
-}
-
-TEST(Iv, RealOrders) {
-  ExpectIvTableWithin("iv_real_order", 8000, true);     // measured 6.28e+03 ulp
-  ExpectIvTableWithin("iv_small_argument", 600, true);  // measured 449 ulp
-}
-
-// Integer orders, negative x included: the signed x stays in the prefactor and in 1F1, where
-// the alternating series cancels.
-TEST(Iv, IntegerOrders) {
-  ExpectIvTableWithin("iv_integer_order", 10000, false);  // measured 6.77e+03 ulp
-}
-
-TEST(Iv, ReportsAndSpecialValues) {
-  struct Case {
-    double v, x;
-    const char* report;
-    double value;
-  } cases[] = {
-      {0.5, -1, "iv domain error", 0.0},  // complex for x < 0
-      {-2.5, -3, "iv domain error", 0.0},
-      {-0.5, 0, "iv overflow error", sf::NUM_MAX},  // a pole at 0
-      {-7.25, 0, "iv overflow error", sf::NUM_MAX},
-      {0, 0, "", 1.0},
-      {2, 0, "", 0.0},
-      {2.5, 0, "", 0.0},
-      {-2, 0, "", 0.0},  // I_-2 = I_2
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "Iv(" << c.v << ", " << c.x << ")");
-    ExpectReportAndResult([&c] { return sf::Iv(c.v, c.x); }, c.report, c.value);
-  }
-}
-
-TEST(Iv, SymmetriesOfIntegerOrders) {
-  for (double x : {0.5, 3.0, 12.0, 40.0}) {
-    SCOPED_TRACE(x);
-    // Not to the bit: at -x, 1F1 sums an alternating series (measured 5e-12 at x = 12).
-    EXPECT_NEAR(sf::Iv(1, -x), -sf::Iv(1, x), 1e-11 * sf::Iv(1, x));
-    EXPECT_NEAR(sf::Iv(2, -x), sf::Iv(2, x), 1e-11 * sf::Iv(2, x));
-    EXPECT_EQ(sf::Iv(-3, x), sf::Iv(3, x));
-    EXPECT_EQ(sf::Iv(-3, -x), sf::Iv(3, -x));
-  }
-}
-
-// I_(1/2)(x) = sqrt(2/(pi x)) sinh x (1F1 with a = 1, b = 2), where HyperGeo sums it well: its
-// power series at small x, its asymptotic form far out. (Between, its asymptotic form for 1F1(1;
-// 2; 2x) ends at once with the estimate 0 and drops the term -1/(2x): Iv(0.5, 2) is 2% high.)
-// For v = -1/2, 1F1(0; 0; 2x) meets the pole b = 0: HyperGeo reports it and returns NUM_MAX,
-// which the prefactor scales.
-TEST(Iv, HalfOrders) {
-  for (double x : {0.25, 30.0}) {
-    SCOPED_TRACE(x);
-    const double expected = std::sqrt(2 / (sf::PI * x)) * std::sinh(x);
-    EXPECT_NEAR(sf::Iv(0.5, x), expected, 1e-14 * expected);
-  }
-  sf::math_error_text[0] = '\0';
-  const double p = std::exp(-0.5 * std::log(0.5) - 1) / std::sqrt(sf::PI);  // prefactor at x = 1
-  EXPECT_NEAR(sf::Iv(-0.5, 1), sf::NUM_MAX * p, 1e-14 * sf::NUM_MAX);
-  EXPECT_STREQ(sf::math_error_text, "hyperg singularity error");
-  EXPECT_EQ(sf::Iv(-0.5, 0.01), sf::INF_VALUE);  // prefactor above 1
 }
 
 }  // namespace

@@ -20,81 +20,72 @@ double HyperGeoOf(const std::vector<double>& v) {
   return sf::HyperGeo(v[0], v[1], v[2]);
 }
 
-// sum |t_n| of the power series, the magnitude that its cancellation is measured against.
-double TermMagnitudeSum(const std::vector<double>& v) {
-  long double term = 1;
-  long double sum = 1;
-  for (int n = 0; n < 100000 && term != 0; ++n) {
-    term *= std::fabs(static_cast<long double>(v[2]) * (v[0] + n) / ((v[1] + n) * (n + 1.0L)));
-    sum += term;
-    if (term < 1e-30L * sum && n > std::fabs(v[2])) break;
-  }
-  return static_cast<double>(sum);
-}
-
-// The worst errors of a table, split by whether the call made the precision-loss report.
-Split MeasureSplit(const std::string& name, const sf::test::Scale& scale = nullptr) {
-  return sf::test::MeasureSplitByReport(name, HyperGeoOf, kPloss, nullptr, scale);
+// The worst error over a table (against its scale column where it has one), every case
+// without any report: on these regions the bound holds with no precision loss to declare.
+void ExpectTableWithoutReport(const std::string& name, double bound, bool scaled) {
+  const sf::test::Scale scale = scaled ? sf::test::Scale(sf::test::ScaleColumn) : nullptr;
+  const Split s = sf::test::MeasureSplitByReport(name, HyperGeoOf, kPloss, nullptr, scale);
+  EXPECT_GT(s.cases, 0) << name;
+  EXPECT_EQ(s.reported, 0) << name;
+  EXPECT_LE(s.worst_unreported, bound) << name << ": " << s.worst;
 }
 
 // ---- Accuracy -------------------------------------------------------------------------------
 
-// The whole grid a, b in [-10, 10], x in [-50, 50]. About a quarter of it loses precision to
-// cancellation in the power series (x < 0) or to a poor asymptotic form (moderate |x|), and says
-// so: in this grid every result without the report is within 1.5e-12 of the truth, and the
-// report is never made for a result better than 2.5e-15.
-TEST(HyperGeoAccuracy, GridReportsItsPrecisionLoss) {
-  const Split s = MeasureSplit("hypergeo_grid");
-  EXPECT_GT(s.cases, 0);
-  EXPECT_LE(s.worst_unreported_rel, 1.5e-12) << s.worst;  // measured 1.33e-12 (7.0e3 ulp)
-  EXPECT_GE(s.best_reported_rel, 2.5e-15);                // measured 2.90e-15
-  EXPECT_LE(s.reported, s.cases / 3);                     // measured 488 of 2000
+// a, b in [-10, 10], x in [-300, 300], in units of the scale max(|f|, |x f'|) near the zeros
+// in x: Kummer's transformation for x < 0, the series in long double (double-double where it
+// cancels), the leading asymptotic term for |x| >= 40 where it reaches 2^-60.
+TEST(HyperGeoAccuracy, Segment) {
+  const std::vector<sf::test::TableBound> tables = {
+      {"hypergeo_segment", 5},        // measured 4.23 ulp
+      {"hypergeo_moderate", 4},       // measured 3.19 ulp
+      {"hypergeo_near_integers", 7},  // measured 5.6 ulp: b, a or b - a near a pole of Gamma
+      {"hypergeo_near_equal", 4},     // measured 3.29 ulp: b within 0.1 % of a
+      {"hypergeo_polynomial", 1},     // measured 0.497 ulp
+  };
+  for (const auto& t : tables) ExpectTableWithoutReport(t.table, t.bound, true);
 }
 
-// x < 0 with positive parameters: the series cancels (terms up to e^|x| for a result that decays
-// like |x|^-a); two thirds of these report, the rest stay within the report's threshold.
-TEST(HyperGeoAccuracy, NegativeArgumentCancellationIsReported) {
-  const Split s = MeasureSplit("hypergeo_negative_x");
-  EXPECT_LE(s.worst_unreported_rel, 2.5e-12) << s.worst;  // measured 1.87e-12 (1.54e4 ulp)
-  EXPECT_GE(s.best_reported_rel, 5e-16);                  // measured 1.04e-15
+// Beyond the segment in x: the asymptotic form, or the series up to 10000 terms.
+TEST(HyperGeoAccuracy, FarArgument) {
+  ExpectTableWithoutReport("hypergeo_far", 5, true);  // measured 4.21 ulp
 }
 
-// No cancellation: a, b > 0, x >= 0. The error grows with x (about x/3 ulp), from the rounding
-// carried along the term recurrence and, past x = 20, from exp and log-gamma of large
-// arguments in the asymptotic form.
+// The double-precision series and expansion, kept for a in (0, 10], b in [2^-30, 10] and
+// 0 <= x <= 300 (b not within 0.1 % of a).
 TEST(HyperGeoAccuracy, PositiveParametersAndArgument) {
-  const Split s = MeasureSplit("hypergeo_positive");
-  EXPECT_EQ(s.reported, 0);
-  EXPECT_LE(s.worst_unreported, 150) << s.worst;  // measured 131 ulp
+  ExpectTableWithoutReport("hypergeo_positive", 150, false);  // measured 131 ulp
 }
 
 TEST(HyperGeoAccuracy, SmallArgument) {
-  sf::test::ExpectTableWithin("hypergeo_small_x", HyperGeoOf, 2);  // measured 1.3 ulp
+  ExpectTableWithoutReport("hypergeo_small_x", 1, false);  // measured 0.888 ulp
 }
 
-// 50 <= |x| <= 500: beyond the reach of 200 series terms; the asymptotic form carries the
-// error of exp() of arguments up to 500 (a relative error of about 500 ulp in the exponent's
-// rounding).
-TEST(HyperGeoAccuracy, LargeArgumentTakesTheAsymptoticForm) {
-  const Split s = MeasureSplit("hypergeo_asymptotic");
-  EXPECT_LE(s.worst_unreported, 4000) << s.worst;  // measured 3.56e3 ulp (4.05e-13)
-  EXPECT_LE(s.reported, 2);                        // measured 2 of 1000
+// Parameters of tens to hundreds: x >= 0, and x < 0 with b >= a, where after the
+// transformation the series has no alternating part. The worst cases take the asymptotic form,
+// whose prefactor needs Gamma of arguments above 100 and powers beyond the double range.
+TEST(HyperGeoAccuracy, LargeParameters) {
+  ExpectTableWithoutReport("hypergeo_large_parameters", 11, false);             // measured 9.2 ulp
+  ExpectTableWithoutReport("hypergeo_large_parameters_negative_x", 13, false);  // measured 11.3
 }
 
-// b within 0.1 % of a: Kummer's transformation e^x 1F1(b-a; b; -x). Where the inner asymptotic
-// form loses to the power series, the series' own estimate is optimistic by a factor of two.
-TEST(HyperGeoAccuracy, KummerTransformation) {
-  const Split s = MeasureSplit("hypergeo_kummer");
-  EXPECT_LE(s.worst_unreported_rel, 2.2e-12) << s.worst;  // measured 1.95e-12 (1.7e4 ulp)
-  EXPECT_GE(s.best_reported_rel, 8e-15);                  // measured 8.89e-15
-}
-
-// Negative integer a: a polynomial of degree -a, with zeros, so the error is measured against
-// sum |t_n|. The report of the asymptotic attempt's Gamma(a) at its pole may stand instead of
-// the precision report; only the precision report is counted here.
-TEST(HyperGeoAccuracy, TerminatingPolynomial) {
-  const Split s = MeasureSplit("hypergeo_polynomial", TermMagnitudeSum);
-  EXPECT_LE(s.worst_unreported, 5) << s.worst;  // measured 4.1 ulp of the scale
+// Points that once came out wrong: the alternating series for x < 0 (2.3e13 for -1.27916, and
+// -2.9e44 for 3.0e-8), and a polynomial whose terms cancel (reported as a precision loss).
+TEST(HyperGeoAccuracy, FormerlyWrongPoints) {
+  const struct {
+    double a, b, x, truth;
+  } cases[] = {
+      {8.6493627804043882, -7.0429748363904832, -28.852211578001214, -1.2791639720847553188},
+      {-10, 8.57743, 9.29804, -3.452154571149128591e-4},
+      {7.878117747726289, -9.122799786781766, -84.29825288173026, 3.0152875432243450194e-8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a << ", " << c.b << ", " << c.x);
+    sf::math_error_text[0] = '\0';
+    const double y = sf::HyperGeo(c.a, c.b, c.x);
+    EXPECT_STREQ(sf::math_error_text, "");
+    EXPECT_NEAR(y / c.truth, 1, 1e-14);
+  }
 }
 
 // ---- Failure handling -------------------------------------------------------------------
@@ -110,6 +101,17 @@ TEST(HyperGeoErrors, FailureTable) {
       {2.5, -3, 0.5, "hyperg singularity error", sf::NUM_MAX},
       {0, 0, 2, "hyperg singularity error", sf::NUM_MAX},    // bn = 0 is tested before an = 0
       {-3, -2, 2, "hyperg singularity error", sf::NUM_MAX},  // b reaches 0 before a does
+      {0, 0, 0, "hyperg singularity error", sf::NUM_MAX},    // b = 0, even at x = 0
+      {1, 2, 800, "hyperg overflow error", sf::NUM_MAX},     // (e^800 - 1)/800
+      {-3, 0.5, 1e300, "hyperg overflow error", -sf::NUM_MAX},
+      {0.5, 1e-310, 1, "hyperg overflow error", sf::NUM_MAX},  // 1 + 0.5 x / b
+      {1, 2, sf::test::kInf, "hyperg total loss of precision error", sf::NAN_VALUE},
+      // x < 0 with a far above b: the series after Kummer's transformation, with terms up to
+      // 1e138 for a sum of 1e50, cancels beyond double-double.
+      {291.044, 10.8341, -323.055, "hyperg total loss of precision error", sf::NAN_VALUE},
+      // Beyond the term limit of the series, where the asymptotic form does not converge.
+      {250.5, 3, -17000, "hyperg total loss of precision error", sf::NAN_VALUE},
+      {-1e6 - 0.5, 2.5, 3, "hyperg total loss of precision error", sf::NAN_VALUE},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.a << ", " << c.b << ", " << c.x);
@@ -127,24 +129,16 @@ TEST(HyperGeoErrors, AsymptoticSumOverflowIsTotalLoss) {
   EXPECT_STREQ(sf::math_error_text, "hyperg total loss of precision error");
 }
 
-// A power-series term would overflow: no report of its own, the partial sum with estimate 1.0;
-// the asymptotic form overflows as well, so HyperGeo keeps the partial sum and reports.
-TEST(HyperGeoErrors, PowerSeriesOverflowLeadsToThePrecisionReport) {
+// A power-series term would overflow: no report of its own, the partial sum with estimate 1.0.
+// HyperGeo itself gives the overflow report: (e^x - 1)/x is beyond the double range.
+TEST(HyperGeoErrors, PowerSeriesOverflowAndTheOverflowReport) {
   sf::math_error_text[0] = '\0';
   double err = 0;
   EXPECT_EQ(sf::HyperGeoPowerSeries(1, 2, 1e300, &err), 1 + 1e300 * (1 / (2 * 1.0)));
   EXPECT_EQ(err, 1.0);
   EXPECT_STREQ(sf::math_error_text, "");
-  EXPECT_EQ(sf::HyperGeo(1, 2, 1e300), 5e299);
-  EXPECT_STREQ(sf::math_error_text, kPloss);
-}
-
-TEST(HyperGeoErrors, PrecisionLossKeepsTheValue) {
-  // Cancellation in a series of terms up to about 2e5 whose sum is about -3e-4.
-  sf::math_error_text[0] = '\0';
-  const double y = sf::HyperGeo(-10, 8.57743, 9.29804);
-  EXPECT_STREQ(sf::math_error_text, kPloss);
-  EXPECT_NEAR(y, -3.4521545710e-4, 1e-12);
+  EXPECT_EQ(sf::HyperGeo(1, 2, 1e300), sf::NUM_MAX);
+  EXPECT_STREQ(sf::math_error_text, "hyperg overflow error");
 }
 
 // ---- Special values and branches --------------------------------------------------------
@@ -161,6 +155,8 @@ TEST(HyperGeoValues, ZeroArgumentIsOneWithoutReport) {
       EXPECT_EQ(err, 2 * sf::MACH_EPS);  // one pass of the loop
     }
   }
+  // b so small that a / b overflows; b a negative integer that the series never reaches.
+  for (double b : {1e-310, -1e-310, -3.0}) EXPECT_EQ(sf::HyperGeo(0.5, b, 0), 1.0) << b;
 }
 
 TEST(HyperGeoValues, ZeroFirstParameterIsOne) {
@@ -174,17 +170,19 @@ TEST(HyperGeoValues, ZeroFirstParameterIsOne) {
 }
 
 TEST(HyperGeoValues, NegativeIntegerFirstParameterGivesThePolynomial) {
-  for (double x : {-3.0, -0.5, 0.25, 1.0, 2.0, 7.0}) {
+  for (double x : {-3.0, -0.5, 0.25, 1.0, 2.0, 7.0, 150.0}) {
     EXPECT_DOUBLE_EQ(sf::HyperGeo(-2, 1, x), 1 - 2 * x + x * x / 2) << x;
     EXPECT_DOUBLE_EQ(sf::HyperGeo(-1, 4, x), 1 - x / 4) << x;
+    // a > b: the polynomial ends before (b)_n reaches 0.
+    EXPECT_DOUBLE_EQ(sf::HyperGeo(-2, -3, x), 1 + 2 * x / 3 + x * x / 6) << x;
   }
 }
 
-// b = a within 0.1 %: Kummer's transformation; 1F1(a; a; x) = e^x exactly through 1F1(0; a; -x).
+// 1F1(a; a; x) = e^x: through 1F1(0; a; -x) = 1 for x < 0, the series of e^x otherwise.
 TEST(HyperGeoValues, EqualParametersGiveTheExponential) {
-  for (double a : {-6.5, 1.0, 3.0}) {
-    for (double x : {-30.0, -1.0, 0.5, 20.0}) {
-      EXPECT_EQ(sf::HyperGeo(a, a, x), std::exp(x)) << a << ", " << x;
+  for (double a : {-6.5, 1.0, 3.0, 40.0}) {
+    for (double x : {-300.0, -30.0, -1.0, 0.5, 20.0, 250.0}) {
+      EXPECT_NEAR(sf::HyperGeo(a, a, x) / std::exp(x), 1, 3e-16) << a << ", " << x;
     }
   }
 }
@@ -248,13 +246,9 @@ TEST(HyperGeoValues, AsymptoticFormCountsTheLeftOutTerm) {
   }
 }
 
-// Kummer's transformation applies when 0.001 |a| > |b - a|: b = 1000.5 is inside the margin,
-// b = 1001.5 outside.
-TEST(HyperGeoValues, KummerMargin) {
-  EXPECT_EQ(sf::HyperGeo(1000, 1000.5, 1.5), std::exp(1.5) * sf::HyperGeo(0.5, 1000.5, -1.5));
-  const double direct = sf::HyperGeo(1000, 1001.5, 1.5);
-  EXPECT_NE(direct, std::exp(1.5) * sf::HyperGeo(1.5, 1001.5, -1.5));
-  EXPECT_NEAR(direct, 4.47163917191857853559602924174, 1e-15);  // mpmath
+// Large parameters, b close to a.
+TEST(HyperGeoValues, LargeNearlyEqualParameters) {
+  EXPECT_NEAR(sf::HyperGeo(1000, 1001.5, 1.5), 4.47163917191857853559602924174, 1e-15);  // mpmath
 }
 
 // The converging factors applied to the smallest term where the terms begin to grow, computed

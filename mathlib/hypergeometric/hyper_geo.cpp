@@ -1,35 +1,55 @@
 // Confluent hypergeometric function 1F1(a; b; x) (Kummer's function M(a, b, x)).
+//
+// Accuracy, measured against mpmath (ulp of the true value, or near the zeros in x of the
+// scale max(|1F1|, |x d1F1/dx|)), with no report on these ranges:
+//   a, b in [-10, 10] (b off the non-positive integers), x in [-300, 300]: 6.4 ulp, b, a or
+//     b - a near a pole of Gamma included; |x| up to 1e5: 4.2 ulp;
+//   a in (0, 10], b in [2^-30, 10], 0 <= x <= 300: 131 ulp (the double-precision series);
+//   a, b in (0, 300] with x >= 0, and with x < 0 where b >= a: 11.3 ulp. For x < 0 with
+//     a > b and parameters of tens or more, the series after Kummer's transformation cancels
+//     beyond double-double: mostly the total-loss report.
+// Elsewhere the extended-precision paths carry an error bound: no report while it is within
+// 300 ulp of the scale, the partial-loss report up to 1e-8, beyond that (or where no method
+// settles) the total-loss report and NAN_VALUE. A true value beyond the double range gives the
+// overflow report and +-NUM_MAX.
 #include <cmath>
 
 #include "foundations/constants.h"
+#include "foundations/double_double.h"
+#include "foundations/fp.h"
 #include "foundations/math_error.h"
+#include "hypergeometric/hyper_geo_internal.h"
 #include "hypergeometric/hypergeometric.h"
 #include "hypergeometric/hypergeometric_internal.h"
 
 namespace sf {
 
-// 1F1(a; b; x) = sum (a)_n x^n / ((b)_n n!). The power series is summed first; unless its error
-// estimate is below 1e-15 the asymptotic expansion is tried too, and the value with the smaller
-// estimate is kept. When b - a is small against a, Kummer's transformation
-// 1F1(a; b; x) = e^x 1F1(b-a; b; -x) is applied first, so the series has a small first parameter.
-// Reports: "hyperg" singularity (b zero or a negative integer met before the series ends;
-// returns NUM_MAX), and partial loss of precision when the kept estimate exceeds 1e-12.
-// Measured against mpmath: a, b in (0, 10], 0 <= x <= 50: 131 ulp (about x/3 ulp); |x| <= 1e-3:
-// 1.3 ulp; 50 <= |x| <= 500 (a, b in (0, 5]): 3.6e3 ulp, the rounding of exp() of the large
-// exponent; negative integer a (polynomials): 4.1 ulp of sum |t_n|. Over a, b in [-10, 10],
-// |x| <= 50 a quarter of the results report the precision loss (cancellation for x < 0, poor
-// asymptotic forms for moderate |x|); the others are within 3.4e-12 relative. The asymptotic
-// form for x > 0 leaves out its smaller term without counting it, which near x = 20 can cost
-// 6e-12 without a report (1F1(1; 0.5; 20)).
-double HyperGeo(double a, double b, double x) {
-  // Once transformed, 0.001 |b - a| < |a|: the inner call does not transform back.
-  if (0.001 * std::fabs(a) > std::fabs(b - a)) return HyperGeo(b - a, b, -x) * std::exp(x);
+namespace {
 
+// The most terms of a series: about 15 ns each in long double, 40 ns in double-double.
+constexpr int MAX_EXTENDED_TERMS = 10000;
+constexpr int MAX_DOUBLE_DOUBLE_TERMS = 4000;
+
+// The long double sum is kept when its error bound is within this many ulp of the scale.
+constexpr double EXTENDED_ENOUGH = 8 * MACH_EPS;
+// Above this bound (in units of the scale) a result carries the partial-loss report.
+constexpr double REPORT_FROM = 300 * MACH_EPS;
+
+long double AbsLong(long double v) {
+  return v < 0 ? -v : v;
+}
+
+bool IsNonPositiveInteger(double v) {
+  return v <= 0 && Floor(v) == v;
+}
+
+// The power series, and the asymptotic form where the series' estimate is not already as good
+// as it gets; the value with the smaller estimate is kept. Used as it stands for a in (0, 10],
+// b in [2^-30, 10] and 0 <= x <= 300 away from b = a, where it measures 131 ulp.
+double SeriesOrAsymptotic(double a, double b, double x) {
   double series_err = -1;  // stays negative when the series meets its singularity
   double y = HyperGeoPowerSeries(a, b, x, &series_err);
   if (series_err < 0) return NUM_MAX;
-
-  // The asymptotic form only where the series is not already as good as it gets.
   if (series_err >= 1e-15) {
     double asymptotic_err;
     const double asymptotic = HyperGeoAsymptotic(a, b, x, &asymptotic_err);
@@ -40,6 +60,111 @@ double HyperGeo(double a, double b, double x) {
   }
   if (series_err > 1e-12) MathError("hyperg", PLOSS);
   return y;
+}
+
+// The last step: the reports for a value with the error bound err (relative to the scale).
+double Finish(long double value, double err) {
+  if (IsNan(static_cast<double>(value)) || !(err <= 1e-8)) {
+    MathError("hyperg", TLOSS);
+    return NAN_VALUE;
+  }
+  if (value > NUM_MAX || value < -NUM_MAX) {
+    MathError("hyperg", OVERFLOW);
+    return value > 0 ? NUM_MAX : -NUM_MAX;
+  }
+  if (err > REPORT_FROM) MathError("hyperg", PLOSS);
+  return static_cast<double>(value);
+}
+
+// Error bound of a series sum relative to the scale max(|M|, |y M'(y)|) (scale_of): three
+// roundings of the given unit per term, against the cancellation magnitude / scale. The scale is
+// computed from the same sums and carries up to (terms + y) times their error (y: the argument
+// after Kummer's transformation, 0 without): where that leaves nothing of it, the bound is
+// infinite.
+double SeriesError(const HyperGeoSum& s, long double scale, double y, long double unit) {
+  const long double error = (3 * s.terms + 4) * unit * s.magnitude;
+  const long double reliable = scale - (s.terms + 1 + Abs(y)) * error;
+  if (!(reliable > 0)) return INF_VALUE;
+  return static_cast<double>(error / reliable);
+}
+
+}  // namespace
+
+// M(a, b, x) = sum (a)_n x^n / ((b)_n n!).
+//   - a in (0, 10], b in [2^-30, 10], 0 <= x <= 300, b not within 0.1 % of a (Kummer's
+//     transformation there cancels): the double-precision series, or
+//     where it has not converged the asymptotic form (SeriesOrAsymptotic).
+//   - elsewhere, for x < 0 Kummer's transformation M(a, b, x) = e^x M(b-a, b, -x) (b - a held
+//     exactly as a double-double), so that past its first |b - a| terms the series does not
+//     alternate; a polynomial (a a non-positive integer) is summed as it stands. For |x| >= 40
+//     the leading term of the asymptotic expansion, where it reaches 2^-60; otherwise the power
+//     series in long double, and again in double-double where that cancels beyond 8 ulp of the
+//     scale.
+// Reports: "hyperg" singularity where b is a non-positive integer that the series reaches
+// (NUM_MAX); overflow (+-NUM_MAX); partial loss where the error bound exceeds 300 ulp of the
+// scale; total loss (NAN_VALUE) where it exceeds 1e-8 or no method settles.
+double HyperGeo(double a, double b, double x) {
+  if (IsNan(a) || IsNan(b) || IsNan(x)) return a + b + x;
+  if (x == 0 && b != 0) return 1;
+  if (a > 0 && a <= 10 && b >= 0x1p-30 && b <= 10 && x >= 0 && x <= 300 &&
+      !(0.001 * a > std::fabs(b - a))) {
+    return SeriesOrAsymptotic(a, b, x);
+  }
+
+  const bool polynomial = IsNonPositiveInteger(a);
+  // b a pole that the series reaches before it ends (b = 0 included, at x = 0 as well)
+  if (IsNonPositiveInteger(b) && !(polynomial && a > b)) {
+    MathError("hyperg", SING);
+    return NUM_MAX;
+  }
+  if (a == 0) return 1;
+  if (!IsFinite(a) || !IsFinite(b) || !IsFinite(x)) {
+    MathError("hyperg", TLOSS);
+    return NAN_VALUE;
+  }
+
+  long double value;
+  double err;
+  if (Abs(x) >= 40 && !polynomial && HyperGeoLargeArgument(a, b, x, &value, &err)) {
+    return Finish(value, err);
+  }
+
+  // Past the reach of the series: a polynomial of too high a degree, or an argument whose
+  // terms peak beyond the term limit. For a >= b > 0 the terms are at least those of e^x.
+  if (x > LOG_MAX + 1 && a >= b && b > 0) {
+    MathError("hyperg", OVERFLOW);
+    return NUM_MAX;
+  }
+  const bool kummer = x < 0 && !polynomial;
+  const dd::DoubleDouble c = kummer ? dd::TwoSum(b, -a) : dd::DoubleDouble{a, 0};
+  // ... or parameters whose signs alternate past it.
+  if ((polynomial ? -a > MAX_EXTENDED_TERMS : Abs(x) > 0.8 * MAX_EXTENDED_TERMS) ||
+      (!polynomial && (-c.hi > MAX_EXTENDED_TERMS || -b > MAX_EXTENDED_TERMS))) {
+    MathError("hyperg", TLOSS);
+    return NAN_VALUE;
+  }
+  const double y = kummer ? -x : x;
+  // The scale of M(a, b, x) = e^x S(y) in units of e^x: max(|S|, |x S - y S'|) after the
+  // transformation, max(|S|, |y S'|) without it.
+  auto scale_of = [kummer, y](const HyperGeoSum& s) {
+    const long double d = kummer ? AbsLong(s.moment - y * s.value) : AbsLong(s.moment);
+    const long double v = AbsLong(s.value);
+    return v > d ? v : d;
+  };
+  HyperGeoSum s = HyperGeoSeriesExtended(c, b, y, MAX_EXTENDED_TERMS);
+  err = s.settled ? SeriesError(s, scale_of(s), kummer ? y : 0, 0x1p-64L) : INF_VALUE;
+  if (!(err <= EXTENDED_ENOUGH) && s.terms <= MAX_DOUBLE_DOUBLE_TERMS) {
+    const HyperGeoSum d = HyperGeoSeriesDoubleDouble(c, b, y, MAX_DOUBLE_DOUBLE_TERMS);
+    const double d_err =
+        d.settled ? SeriesError(d, scale_of(d), kummer ? y : 0, 0x1p-100L) : INF_VALUE;
+    if (d_err < err) {
+      s = d;
+      err = d_err;
+    }
+  }
+  value = kummer ? HyperGeoExp(x) * s.value : s.value;
+  if (kummer) err = err + 2 * MACH_EPS;
+  return Finish(value, err);
 }
 
 }  // namespace sf

@@ -1,5 +1,5 @@
-"""Reference tables of the real-order Bessel functions Jv, Yv, Iv, the Struve function and the
-Airy functions behind them.
+"""Reference tables of the real-order Bessel functions Jv, Yv, the Struve function and the Airy
+functions behind them (Iv: bessel_iv.py).
 
 Oscillating functions are measured against a scale where they have zeros: such a table carries
 the scale as a last column after the arguments (the routine under test ignores it), computed
@@ -83,28 +83,11 @@ jv_scale = bessel_scale(besselj)
 yv_scale = bessel_scale(bessely)
 
 
-def besseli(v, x):
-    # mpmath continues I_v to negative x through complex arithmetic; for the integer orders used
-    # there, I_v(-x) = (-1)^v I_v(x) gives the real value directly.
-    if x < 0:
-        return (-1) ** int(v) * mp.besseli(v, -x)
-    return mp.besseli(v, x)
-
-
 def struveh(v, x):
     # H_v(-x) = (-1)^(v+1) H_v(x) for the integer orders used with negative x.
     if x < 0:
         return (-1) ** (int(v) + 1) * mp.struveh(v, -x)
     return mp.struveh(v, x)
-
-
-def iv_scale(v, x):
-    # Relative for v >= 0. For negative v, I_v = I_|v| + (2/pi) sin(|v| pi) K_|v| has zeros: the
-    # sum of the two magnitudes.
-    if v >= 0:
-        return besseli(v, x)
-    a = abs(v)
-    return mp.besseli(a, x) + abs(2 / mp.pi * mp.sin(a * mp.pi) * mp.besselk(a, x))
 
 
 def struve_scale(v, x):
@@ -289,15 +272,6 @@ TABLES = [
                 keep=lambda n, x: distance_to_integer(n) >= 0.05 and math.lgamma(abs(n)) + abs(n) * math.log(2 / x) < 667),
 
     # Iv.
-    ScaledTable("iv_real_order", "I_v(x), v uniform on [-20, 20], x uniform on (0, 100]",
-                besseli, iv_scale, [Uniform(-20, 20), Uniform(0, 100)], 1500,
-                keep=lambda v, x: x > 0),
-    ScaledTable("iv_small_argument", "I_v(x), v uniform on [-20, 20], x log-uniform on [1e-8, 1]",
-                besseli, iv_scale, [Uniform(-20, 20), LogUniform(1e-8, 1)], 400,
-                keep=lambda v, x: abs(v) * math.log10(2 / x) < 250),
-    Table("iv_integer_order", "I_v(x), integer v uniform on [-20, 20], x uniform on [-100, 100]",
-          besseli, [IntUniform(-20, 20), Uniform(-100, 100)], 800),
-
     # Struve, on both sides of 18 and 30.
     ScaledTable("struve_series_range", "H_v(x), v uniform on [-10, 10], x uniform on [0, 18)",
                 struveh, struve_scale, [Uniform(-10, 10), Uniform(0, 18)], 1000,

@@ -1,0 +1,25 @@
+// Kernels of the modified Bessel function I_v(x) of real order: I_v and K_v together, scaled by
+// e^-x and e^x, in extended precision.
+#pragma once
+
+namespace sf {
+
+// e^-x I_v(x) = *i 2^(*i_scale) and, when k is not null, e^x K_v(x) = *k 2^(*k_scale), for
+// v >= 0 and x > 0 (the recurrences run over about v and x steps). Returns false where no
+// method settles.
+bool IvKvScaled(double v, double x, long double* i, long long* i_scale, long double* k,
+                long long* k_scale);
+
+// I_v(x) = *value 2^(*scale) by the ascending series (x/2)^v sum (x^2/4)^k / (k! Gamma(v+k+1)),
+// for 0 < x <= 2 and any real v of magnitude up to 60 (not a negative integer). Returns false
+// where Gamma(v) is out of range.
+bool IvSeries(double v, double x, long double* value, long long* scale);
+
+// e^x = *e 2^(*m) for |x| <= 1e6, *e within a factor 2 of 1, about 1 ulp (of a double).
+void IvExp(double x, long double* e, long long* m);
+void IvExpL(long double x, long double* e, long long* m);
+
+// value 2^m, exact unless the result leaves the long double range.
+long double IvLdexp(long double value, long long m);
+
+}  // namespace sf
