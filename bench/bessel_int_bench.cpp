@@ -1,8 +1,9 @@
 // Throughput of the Bessel functions of integer order: J0, J1, Y0, Y1, Jn and Yn beside the
 // platform's j0, j1, y0, y1, jn and yn on the same inputs, each library benchmark reporting
 // "vs_platform", its time per call over the platform's, both timed back to back in this run; then
-// the cost of Jn, Yn and Kn as the order grows (linear: one recurrence step per order), and the
-// modified functions I0, I1, K0 and K1.
+// the cost of Jn, Yn and Kn as the order grows (one recurrence step per order up to 1000 for Jn
+// and Yn, 127 for Kn; bounded above), the calls of very high order that used to take seconds, and
+// the modified functions I0, I1, K0 and K1.
 #include <benchmark/benchmark.h>
 #include <math.h>
 
@@ -108,9 +109,12 @@ BENCHMARK_CAPTURE(Ordered, Jn_by_order, sf::Jn, nullptr, &kOrderX, true)
 BENCHMARK_CAPTURE(Ordered, Yn_by_order, sf::Yn, nullptr, &kOrderX, true)
     ->RangeMultiplier(4)
     ->Range(4, 4096);
-// Kn below and above 9.55 (the ascending series, the asymptotic expansion).
-const std::vector<double> kKnSeries = Uniform(kCount, 0.5, 9.5, 5);
-const std::vector<double> kKnAsymptotic = Uniform(kCount, 10, 60, 6);
+// Kn for orders up to 31 below 2 and above 20 (the ascending series, the asymptotic
+// expansion), and on (2, 20) as the order grows: the recurrence from K0 and K1 up to order 127,
+// Debye's expansion from 128 on, whose cost does not grow.
+const std::vector<double> kKnSeries = Uniform(kCount, 0.05, 2, 5);
+const std::vector<double> kKnAsymptotic = Uniform(kCount, 20, 60, 6);
+const std::vector<double> kKnMiddle = Uniform(kCount, 2, 20, 7);
 BENCHMARK_CAPTURE(Ordered, Kn_series_by_order, sf::Kn, nullptr, &kKnSeries, true)
     ->Arg(0)
     ->Arg(1)
@@ -127,6 +131,26 @@ BENCHMARK_CAPTURE(Ordered, Kn_asymptotic_by_order, sf::Kn, nullptr, &kKnAsymptot
     ->Arg(8)
     ->Arg(16)
     ->Arg(31);
+BENCHMARK_CAPTURE(Ordered, Kn_by_order, sf::Kn, nullptr, &kKnMiddle, true)
+    ->Arg(2)
+    ->Arg(31)
+    ->Arg(127)
+    ->Arg(128)
+    ->Arg(1000)
+    ->Arg(1 << 20)
+    ->Arg(2147483647);
+
+// The calls whose recurrences used to take seconds: Jn and Yn at orders near 1e9 and 2^31 near
+// the turning point (the short recurrence from Debye's expansions, at most about 40 n^(1/3)
+// steps) and beside it (the expansions alone). Each call moves x by one part in 1e12.
+void Slow(benchmark::State& state, OrderFunction f, int n, double x) {
+  sf::bench::TimeCalls(state, kCount, [=](int i) { return f(n, x * (1 + i * 1e-12)); });
+}
+BENCHMARK_CAPTURE(Slow, Jn_1e9_at_1e9, sf::Jn, 1000000000, 1e9);
+BENCHMARK_CAPTURE(Slow, Jn_1e9_at_1_07e9, sf::Jn, 1000000000, 1.07e9);
+BENCHMARK_CAPTURE(Slow, Yn_INT_MAX_at_1e9, sf::Yn, 2147483647, 1e9);
+BENCHMARK_CAPTURE(Slow, Yn_1e9_at_1e9, sf::Yn, 1000000000, 1e9);
+BENCHMARK_CAPTURE(Slow, Jn_INT_MAX_at_INT_MAX, sf::Jn, 2147483647, 2147483647.0);
 
 // The modified functions of orders 0 and 1 (no platform equivalent).
 void Modified(benchmark::State& state, Unary f) {

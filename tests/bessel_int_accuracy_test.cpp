@@ -85,13 +85,11 @@ TEST(BesselIntAccuracy, Y1) {
 
 TEST(BesselIntAccuracy, Jn) {
   ExpectAll({
-      {"jn_orders", jn, 150, false},          // measured 142 ulp
-      {"jn_far", jn, 2e4, false},             // measured 1.86e4 ulp
-      {"jn_zeros", jn, 290, true},            // measured 270 ulp of the envelope
-      {"jn_turning", jn, 640, false},         // measured 601 ulp
-      {"jn_high", jn, 1e4, false},            // measured 9.42e3 ulp
-      {"jn_high_turning", jn, 1.5e3, false},  // measured 1.39e3 ulp
-      {"jn_deep", jn, 175, false},            // measured 165 ulp
+      {"jn_orders", jn, 150, false},  // measured 142 ulp
+      {"jn_far", jn, 2e4, false},     // measured 1.86e4 ulp
+      {"jn_zeros", jn, 290, true},    // measured 270 ulp of the envelope
+      {"jn_high", jn, 1e4, false},    // measured 9.42e3 ulp
+      {"jn_deep", jn, 175, false},    // measured 165 ulp
   });
 }
 
@@ -132,15 +130,7 @@ TEST(BesselIntAccuracy, K0AndK1) {
 
 TEST(BesselIntAccuracy, Kn) {
   ExpectAll({
-      {"kn_series_low", kn, 20.5, false},  // measured 19.4 ulp
-      {"kn_series_high",
-       kn,
-       8.6e7,
-       false},  // measured 8.29e7 ulp (9.2e-9 relative), near 9.5 for n = 0
-      {"kn_asymptotic_near",
-       kn,
-       4.8e6,
-       false},  // measured 4.54e6 ulp (5.0e-10 relative), just above 9.55
+      {"kn_series_low", kn, 20.5, false},     // measured 19.4 ulp
       {"kn_asymptotic_far", kn, 5.2, false},  // measured 4.89 ulp
   });
 }

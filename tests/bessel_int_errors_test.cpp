@@ -109,16 +109,13 @@ TEST(BesselIntFailures, ModifiedOrdersZeroAndOne) {
 
 TEST(BesselIntFailures, Kn) {
   ExpectFailures({
-      {"Kn(32, 1)", [] { return sf::Kn(32, 1.0); }, "kn overflow error", sf::NUM_MAX},
-      {"Kn(-32, 1)", [] { return sf::Kn(-32, 1.0); }, "kn overflow error", sf::NUM_MAX},
       {"Kn(INT_MIN, 1)", [] { return sf::Kn(INT_MIN, 1.0); }, "kn overflow error", sf::NUM_MAX},
-      // The order is tested before the argument.
-      {"Kn(40, -1)", [] { return sf::Kn(40, -1.0); }, "kn overflow error", sf::NUM_MAX},
+      {"Kn(40, -1)", [] { return sf::Kn(40, -1.0); }, "kn domain error", sf::NUM_MAX},
       {"Kn(2, -1)", [] { return sf::Kn(2, -1.0); }, "kn domain error", sf::NUM_MAX},
       {"Kn(0, -inf)", [] { return sf::Kn(0, -kInf); }, "kn domain error", sf::NUM_MAX},
       {"Kn(2, 0)", [] { return sf::Kn(2, 0.0); }, "kn singularity error", sf::NUM_MAX},
       {"Kn(2, -0)", [] { return sf::Kn(2, -0.0); }, "kn singularity error", sf::NUM_MAX},
-      // The overflow guards of the finite sum: on the power (2/x)^n as it is built ...
+      // Overflows that the finite sum's guards see: on the power (2/x)^n as it is built ...
       {"Kn(31, 1e-10)", [] { return sf::Kn(31, 1e-10); }, "kn overflow error", sf::NUM_MAX},
       {"Kn(10, 1e-40)", [] { return sf::Kn(10, 1e-40); }, "kn overflow error", sf::NUM_MAX},
       {"Kn(2, 1e-160)", [] { return sf::Kn(2, 1e-160); }, "kn overflow error", sf::NUM_MAX},
@@ -127,7 +124,11 @@ TEST(BesselIntFailures, Kn) {
       {"Kn(31, 2.4e-9)", [] { return sf::Kn(31, 2.4e-9); }, "kn overflow error", sf::NUM_MAX},
       // ... which let K_31(2.5e-9) = 1.31346854278585306e308 through (here 1.8 ulp below it).
       {"Kn(31, 2.5e-9)", [] { return sf::Kn(31, 2.5e-9); }, "", 1.3134685427858527e308},
-      {"Kn(2, 710)", [] { return sf::Kn(2, 710.0); }, "kn underflow error", 0.0},
+      // Below the normal range the subnormal result, with the underflow report.
+      {"Kn(2, 710)",
+       [] { return sf::Kn(2, 710.0); },
+       "kn underflow error",
+       2.1110314820401115e-310},
       {"Kn(0, inf)", [] { return sf::Kn(0, kInf); }, "kn underflow error", 0.0},
   });
 }
@@ -253,27 +254,28 @@ TEST(BesselIntEdges, BranchSwitchesAgree) {
     const double predicted = c.f(c.at) + c.derivative(c.at) * (beside - c.at);
     EXPECT_LE(UlpsApart(c.f(beside), predicted), c.ulps);
   }
-  // Kn changes from the ascending series at 9.55 to the asymptotic expansion above it; both are
-  // good to a few parts in 1e9 there (see the accuracy tests). Measured 4.5e-9 apart.
+  // Kn changes from the ascending series at 2 to the recurrence from K0 and K1 above it, and
+  // from that to the asymptotic expansion at 20; one double apart, the values differ by the
+  // slope K_n' = -(K_(n-1) + K_(n+1))/2 times the step and the few ulp of the sums (measured 6:
+  // the asymptotic expansion is within 4.9 ulp at 20).
   for (int n : {0, 1, 2, 5, 31}) {
-    SCOPED_TRACE(n);
-    const double at = sf::Kn(n, 9.55);
-    EXPECT_LE(std::fabs(sf::Kn(n, Next(9.55)) - at), 6e-9 * at);
+    for (double at : {2.0, std::nextafter(20.0, 0.0)}) {
+      SCOPED_TRACE(n);
+      SCOPED_TRACE(at);
+      const double beside = Next(at);
+      const double slope = -(sf::Kn(n - 1, at) + sf::Kn(n + 1, at)) / 2;
+      const double predicted = sf::Kn(n, at) + slope * (beside - at);
+      EXPECT_LE(UlpsApart(sf::Kn(n, beside), predicted), 7);
+    }
   }
 }
 
 TEST(BesselIntEdges, KnAgreesWithK0AndK1) {
-  // Where both are accurate, to a few ulps (measured 4); around 9.55, to the accuracy of Kn there
-  // (measured 5.0e-9 relative).
-  for (double x : {1e-10, 0.5, 1.0, 2.0, Next(2.0), 20.0, 100.0, 700.0}) {
+  // To a few ulps on every branch (measured 4): between 2 and 20 they are K0 and K1 themselves.
+  for (double x : {1e-10, 0.5, 1.0, 2.0, Next(2.0), 9.55, 12.0, 20.0, 100.0, 700.0}) {
     SCOPED_TRACE(x);
     EXPECT_LE(UlpsApart(sf::Kn(0, x), sf::K0(x)), 5);
     EXPECT_LE(UlpsApart(sf::Kn(1, x), sf::K1(x)), 5);
-  }
-  for (double x : {8.0, 9.55, Next(9.55), 10.0, 12.0}) {
-    SCOPED_TRACE(x);
-    EXPECT_LE(std::fabs(sf::Kn(0, x) - sf::K0(x)), 6e-9 * sf::K0(x));
-    EXPECT_LE(std::fabs(sf::Kn(1, x) - sf::K1(x)), 6e-9 * sf::K1(x));
   }
 }
 

@@ -1,5 +1,6 @@
 // Jn(n, x): the Bessel function of the first kind of integer order.
 #include "bessel/bessel.h"
+#include "bessel/bessel_int_order_internal.h"
 #include "elementary/elementary.h"
 #include "foundations/constants.h"
 #include "foundations/fp.h"
@@ -17,21 +18,120 @@ constexpr double RESCALE_LIMIT = 0x1p600;
 constexpr double RESCALE_FACTOR = 0x1p-600;
 constexpr int RESCALE_EXPONENT = 600;
 
+// Orders up to this one run the recurrences; higher orders use Debye's expansions.
+constexpr long long RECURRENCE_MAX_ORDER = 1000;
+
+// Above n + UPWARD_FROM n^(1/3) the upward recurrence from J0 and J1; below it, near the turning
+// point, the backward recurrence in long double. Up to order 100 the upward recurrence starts at
+// x = n: within 16 ulp of the modulus there (with exact J0 and J1), and twice as fast.
+constexpr double UPWARD_FROM = 2;
+constexpr long long UPWARD_AT_N_MAX_ORDER = 100;
+// The double-precision fraction and recurrence are kept below n - 6 n^(1/3), and for orders up
+// to 400 everywhere below n (measured within 100 ulp there, with exact J0 and J1).
+constexpr double FRACTION_BELOW = 6;
+constexpr long long FRACTION_MAX_ORDER = 400;
+
+// Start of the long-double backward recurrence for J_n(x): 13 widths x^(1/3) above x, where
+// J_M / J_x ~ exp(-0.94 13^1.5) = 2^-64, plus a margin.
+double MillerStart(double x) {
+  return x + 13 * Cbrt(x) + 20;
+}
+
+constexpr long double LD_RESCALE_LIMIT = 0x1p8000L;
+constexpr long double LD_RESCALE_FACTOR = 0x1p-8000L;
+
+// J_n(x) by the backward recurrence J_(k-1) = (2k/x) J_k - J_(k+1) in long double from
+// J_(M+1) = 0, J_M = 1 with M above both n and x (Miller's algorithm), normalised at the end
+// by the larger of J0(x) and J1(x) as the double-precision branch does. For n up to 1000 near the
+// turning point x = n: at most about 1.2 n steps.
+double Miller(long long n, double x) {
+  const double start = MillerStart(x);
+  const long long m = (start > static_cast<double>(n) ? static_cast<long long>(start) : n) + 1;
+  const long double step = 2.0L / x;
+  long double u = 0;  // J_(k+1)
+  long double v = 1;  // J_k
+  long double at_n = 0;
+  for (long long k = m; k >= 1; --k) {
+    const long double w = (k * step) * v - u;
+    u = v;
+    v = w;
+    if (k - 1 == n) at_n = v;
+    if (v > LD_RESCALE_LIMIT || v < -LD_RESCALE_LIMIT) {
+      u = u * LD_RESCALE_FACTOR;
+      v = v * LD_RESCALE_FACTOR;
+      at_n = at_n * LD_RESCALE_FACTOR;
+    }
+  }
+  // u stands for J_1 and v for J_0 on the common scale.
+  const long double au = u < 0 ? -u : u;
+  const long double av = v < 0 ? -v : v;
+  const long double norm = au > av ? J1(x) / u : J0(x) / v;
+  return static_cast<double>(at_n * norm);
+}
+
+// J_n(x) for orders above RECURRENCE_MAX_ORDER, x > 0: Debye's expansions where x lies at least
+// DEBYE_GAP widths n^(1/3) away from n; between, the backward recurrence in long double from the
+// expansion at the orders M + 1 and M just above x + DEBYE_GAP x^(1/3), at most about
+// 2 DEBYE_GAP n^(1/3) steps (52000 at the largest orders). A relative change d of the step's
+// coefficient 2k/x moves the result by about d k / sqrt(k^2 - x^2) (220 d at x = 1e9): the
+// coefficient is divided afresh at each step, whose roundings average out, where a rounded 2/x
+// times k would err the same way at every step (measured 2.5e-13 against 1.6e-14, which the
+// rounding of the two starting values, amplified alike, accounts for).
+double JnLargeOrder(long long n, double x) {
+  const double nd = static_cast<double>(n);
+  const double gap = DEBYE_GAP * Cbrt(nd);
+  if (x >= nd + gap) {
+    if (x > 0x1p30) {
+      // The phase is lost to rounding: the total-loss value and report of J0 and J1.
+      const double a = J0(x);
+      const double b = J1(x);
+      if (a == 0 && b == 0) return 0.0;
+    }
+    double j;
+    double y;
+    JnYnDebyeAbove(nd, x, &j, &y);
+    return j;
+  }
+  ExpScaled j;
+  ExpScaled y;
+  if (x <= nd - gap) {
+    JnYnDebyeBelow(nd, x, &j, &y);
+    return FromExpScaled(j);
+  }
+  const double start = x + DEBYE_GAP * Cbrt(x);
+  const long long m = start > nd ? static_cast<long long>(start) + 1 : n;
+  JnYnDebyeBelow(static_cast<double>(m + 1), x, &j, &y);
+  long double u = FromExpScaled(j);  // J_(k+1)
+  JnYnDebyeBelow(static_cast<double>(m), x, &j, &y);
+  long double v = FromExpScaled(j);  // J_k
+  for (long long k = m; k > n; --k) {
+    const long double w = (2.0L * k / x) * v - u;  // divided afresh: see above
+    u = v;
+    v = w;
+  }
+  return static_cast<double>(v);
+}
+
 }  // namespace
 
 // J_n(x) for every int n and real x, with J_-n = (-1)^n J_n and J_n(-x) = (-1)^n J_n(x).
-// Orders 0 and 1 are J0 and J1. For x <= n a continued fraction of fixed length gives
-// J_n / J_(n-1), and the three-term recurrence run downwards from it, normalised by J0 or J1,
-// gives J_n. For x > n, and near x = n for orders above 370, where that fraction has not
-// converged, the recurrence runs upwards from J0 and J1 instead, which is stable while the order
-// stays below x.
-// Max error measured, away from the zeros (where the value is at least a fifth of the modulus
-// sqrt(J_n^2 + Y_n^2)): 142 ulp for orders 2 to 100 and x <= 200, mostly inherited from J0 and
-// J1; 601 ulp around the turning point x = n for orders up to 500, 1.4e3 ulp for orders 500 to
-// 1000 (up to 9e-11 relative at order 2000); 165 ulp for results from 1e-322 to 1e-180. Near
-// the zeros, 270 ulp of the envelope sqrt(2/(pi x)) for x < 1e3. For large x the rounding of
-// x - pi/4 inside J0 and J1 dominates, as it does there: 9.4e3 ulp for orders 101 to 1000 and
-// x <= 5000, 1.9e4 ulp up to x = 1e4.
+// Orders 0 and 1 are J0 and J1. Up to order 1000:
+// - x > n + 2 n^(1/3) (x > n up to order 100): the recurrence upwards from J0 and J1, stable
+//   while the order stays below x;
+// - below n (below n - 6 n^(1/3) for orders above 400): a continued fraction of fixed length for
+//   J_n / J_(n-1) and the three-term recurrence run downwards from it to order 0 or 1,
+//   normalised by J0 or J1;
+// - between, around the turning point x = n, the backward recurrence in long double started
+//   above x where it has converged.
+// Higher orders use Debye's expansions (bessel_int_order_internal.h), so that no call costs more
+// than about 2 DEBYE_GAP n^(1/3) recurrence steps.
+// Max error measured in ulp of the modulus sqrt(J_n^2 + Y_n^2) where x > n (of the value
+// elsewhere), with J0 and J1 exact to rounding: 100 ulp up to order 1000 below the turning
+// point, 1.3 ulp around it, 60 ulp above it; 4.5 ulp at orders 1001 to 30000, 150 ulp near the
+// turning point of orders up to 2^31 (the rounding of the expansion's two values that the short
+// recurrence starts from, amplified about 80 times); 165 ulp for results from 1e-322 to 1e-180.
+// The errors of J0 and J1 carry over to every order up to 1000 in units of the modulus (590 ulp
+// measured for x up to 2000 with the present ones).
 double Jn(int order, double x) {
   // The order as a 64-bit magnitude: -INT_MIN is 2^31.
   long long n = order;
@@ -49,13 +149,12 @@ double Jn(int order, double x) {
   // From order 2 on (order 2 too: 2 J1(x)/x - J0(x) cancels to noise for small x).
   if (x < MACH_EPS) return 0.0;           // J_n(x) < (x/2)^2 / 2 here
   if (!IsFinite(x)) return sign * J0(x);  // a NaN, or the NaN and report of J0 at infinity
+  if (n > RECURRENCE_MAX_ORDER) return sign * JnLargeOrder(n, x);
 
-  // The fraction, started at order m = n + 53, has converged when m lies above x by several
-  // widths m^(1/3) of the turning region of J_m (6.5 of them, found by measurement; the test is
-  // on cubes). That holds for every x <= n up to orders near 370; beyond, near x = n, it fails.
-  const double m = static_cast<double>(n + FRACTION_TERMS);
-  const double gap = m - x;
-  if (x > n || gap * gap * gap < 274.625 * m) {  // 274.625 = 6.5^3
+  const double nd = static_cast<double>(n);
+  const double width = Cbrt(nd);
+  const double upward_from = n <= UPWARD_AT_N_MAX_ORDER ? nd : nd + UPWARD_FROM * width;
+  if (x > upward_from) {
     // Upward recurrence J_(k+1) = (2k/x) J_k - J_(k-1) from J0 and J1 (its first step is
     // J_2 = 2 J1(x)/x - J0(x)).
     double a = J0(x);
@@ -71,16 +170,14 @@ double Jn(int order, double x) {
     return sign * b;
   }
 
-  // For x = n sech(alpha) < n, |J_n(x)| <= exp(-n (alpha - tanh alpha)), with tanh alpha =
-  // sqrt(1 - (x/n)^2) = t and alpha = log((1 + t) n / x). Above an exponent of 746 the result is
-  // below 2^-1076 and rounds to zero, and the recurrence below would only spend n steps (seconds
-  // at orders near 2^31) finding that out. The exponent is computed to far better than the
-  // margin 746 - 745.13; the bound holds for every order, the test is made from 1075 on.
-  if (n >= 1075) {
-    const double q = x / static_cast<double>(n);
-    const double t = Sqrt((1 - q) * (1 + q));
-    if (static_cast<double>(n) * (Log((1 + t) / q) - t) > 746) return 0.0;
-  }
+  // The fraction, started at order m = n + 53, has converged when m lies above x by several
+  // widths m^(1/3) of the turning region of J_m (6.5 of them, found by measurement; the test is
+  // on cubes).
+  const double m = static_cast<double>(n + FRACTION_TERMS);
+  const double gap = m - x;
+  const bool fraction = x <= nd && gap * gap * gap >= 274.625 * m &&  // 274.625 = 6.5^3
+                        (n <= FRACTION_MAX_ORDER || x < nd - FRACTION_BELOW * width);
+  if (!fraction) return sign * Miller(n, x);
 
   // J_n / J_(n-1) = x / (2n - x^2 / (2(n+1) - x^2 / (2(n+2) - ...))), taken from its tail.
   double p = static_cast<double>(2 * (n + FRACTION_TERMS));

@@ -1,5 +1,6 @@
 // Kn(n, x): the modified Bessel function of the second kind of integer order.
 #include "bessel/bessel.h"
+#include "bessel/bessel_int_order_internal.h"
 #include "elementary/elementary.h"
 #include "foundations/constants.h"
 #include "foundations/fp.h"
@@ -9,65 +10,63 @@ namespace sf {
 
 namespace {
 
-// Above this point the asymptotic expansion is summed, at and below it the ascending series.
-constexpr double SERIES_LIMIT = 9.55;
+// Orders up to 31 keep their own sums where those are accurate: the ascending series for
+// x <= 2, the asymptotic expansion for 20 <= x <= 700.
+constexpr int SUMS_MAX_ORDER = 31;
+constexpr double SERIES_LIMIT = 2;
+constexpr double ASYMPTOTIC_FROM = 20;
+constexpr double ASYMPTOTIC_TO = 700;
 
-constexpr int MAX_ORDER = 31;
+// From this order on Debye's expansion, below it the forward recurrence.
+constexpr long long DEBYE_ORDER = 128;
+
+// Above this point the recurrence starts from the asymptotic sums scaled by e^x sqrt(2x/pi), as
+// K0 and K1 near the underflow threshold have lost digits.
+constexpr double SCALED_FROM = 700;
+
+constexpr double SMALLEST_NORMAL = 0x1p-1022;
 
 double Overflow() {
   MathError("kn", OVERFLOW);
   return NUM_MAX;
 }
 
-}  // namespace
+// A result below the normal range (a subnormal, or zero) carries the underflow report.
+double Checked(double v) {
+  if (v > NUM_MAX) return Overflow();
+  if (v < SMALLEST_NORMAL) MathError("kn", UNDERFLOW);
+  return v;
+}
 
-// K_n(x) for |n| <= 31 and x > 0 (K_-n = K_n). Max error measured 19.4 ulp for x <= 2 (results
-// below 1e300) and 4.9 ulp for x >= 20. In between both sums lose accuracy towards the switch
-// at 9.55: the ascending series cancels (its terms grow like I_n(x) while K_n(x) decays like
-// e^-x), and the asymptotic expansion cannot be summed closer than its smallest term, about
-// e^-2x. Measured 8.3e7 ulp (9.2e-9 relative, for n = 0 near 9.5) on (2, 9.55] and 4.5e6 ulp
-// (5.0e-10 relative) on (9.55, 20].
-double Kn(int order, double x) {
-  // |order| as 64 bits: -INT_MIN does not fit an int.
-  const long long magnitude = order < 0 ? -static_cast<long long>(order) : order;
-  if (magnitude > MAX_ORDER) return Overflow();
-  const int n = static_cast<int>(magnitude);
-  if (x <= 0) {
-    MathError("kn", x < 0 ? DOMAIN : SING);
-    return NUM_MAX;
-  }
+// e^x sqrt(2x/pi) K_n(x) ~ sum_k prod_(j<=k) (4n^2 - (2j-1)^2) / (8jx), summed while its terms
+// shrink (past the n-th) and stay above 2^-53 of the sum.
+double AsymptoticSum(int n, double x) {
+  const double mu = 4.0 * n * n;
+  const double y = 8 * x;
+  double o = 1;
+  double j = 1;
+  double t = 1;
+  double s = 1;
+  double prev = NUM_MAX;
+  int i = 0;
+  do {
+    t = t * (mu - o * o) / (j * y);
+    const double cur = Abs(t);
+    if (i >= n && cur > prev) break;  // the divergent tail begins: this term is not added
+    prev = cur;
+    s = s + t;
+    j = j + 1;
+    o = o + 2;
+    i = i + 1;
+  } while (Abs(t / s) > MACH_EPS);
+  return s;
+}
 
-  if (x > SERIES_LIMIT) {
-    // K_n(x) ~ sqrt(pi/(2x)) e^-x sum_k prod_(j<=k) (4n^2 - (2j-1)^2) / (8jx), summed while its
-    // terms shrink (past the n-th) and stay above 2^-53 of the sum.
-    if (x > LOG_MAX) {
-      MathError("kn", UNDERFLOW);
-      return 0.0;
-    }
-    const double mu = 4.0 * n * n;
-    const double y = 8 * x;
-    double o = 1;
-    double j = 1;
-    double t = 1;
-    double s = 1;
-    double prev = NUM_MAX;
-    int i = 0;
-    do {
-      t = t * (mu - o * o) / (j * y);
-      const double cur = Abs(t);
-      if (i >= n && cur > prev) break;  // the divergent tail begins: this term is not added
-      prev = cur;
-      s = s + t;
-      j = j + 1;
-      o = o + 2;
-      i = i + 1;
-    } while (Abs(t / s) > MACH_EPS);
-    return Exp(-x) * Sqrt(PI / (2 * x)) * s;
-  }
-
-  // Ascending series:
-  // K_n(x) = (1/2)(x/2)^-n sum_(k<n) (n-k-1)!/k! (-x^2/4)^k
-  //        + (-1)^n (1/2)(x/2)^n sum_k (psi(k+1) + psi(n+k+1) - 2 ln(x/2)) (x^2/4)^k / (k! (n+k)!).
+// The ascending series
+// K_n(x) = (1/2)(x/2)^-n sum_(k<n) (n-k-1)!/k! (-x^2/4)^k
+//        + (-1)^n (1/2)(x/2)^n sum_k (psi(k+1) + psi(n+k+1) - 2 ln(x/2)) (x^2/4)^k / (k! (n+k)!),
+// for n <= 31. False where a guard against overflow trips.
+bool AscendingSeries(int n, double x, double* result) {
   double ans = 0;
   const double q = 0.25 * x * x;
   double factorial = 1;  // n!
@@ -97,14 +96,14 @@ double Kn(int order, double x) {
         w = w * -q;
         const double t = c * w / m;
         s = s + t;
-        if (Abs(s) > NUM_MAX - Abs(t)) return Overflow();
-        if (r > 1 && NUM_MAX / r < power) return Overflow();
+        if (Abs(s) > NUM_MAX - Abs(t)) return false;
+        if (r > 1 && NUM_MAX / r < power) return false;
         power = power * r;
       }
       s = 0.5 * s;
       const double t = Abs(s);
-      if (power > 1 && NUM_MAX / power < t) return Overflow();
-      if (t > 1 && NUM_MAX / t < power) return Overflow();
+      if (power > 1 && NUM_MAX / power < t) return false;
+      if (t > 1 && NUM_MAX / t < power) return false;
       ans = s * power;
     }
   }
@@ -131,7 +130,70 @@ double Kn(int order, double x) {
   } while (Abs(t / s) > MACH_EPS);
   s = 0.5 * s / power;
   if (n & 1) s = -s;
-  return ans + s;
+  *result = ans + s;
+  return IsFinite(*result);
+}
+
+// K_n(x) for n < DEBYE_ORDER by the forward recurrence K_(k+1) = K_(k-1) + (2k/x) K_k in long
+// double from K0 and K1 (or, above SCALED_FROM, from e^x sqrt(2x/pi) K0 and K1), which is stable:
+// K_n grows with n and the recurrence's other solution, I_n, decays backwards.
+double Recurrence(int n, double x) {
+  const bool scaled = x > SCALED_FROM;
+  long double a = scaled ? AsymptoticSum(0, x) : K0(x);
+  long double b = scaled ? AsymptoticSum(1, x) : K1(x);
+  if (n == 0) b = a;
+  const long double step = 2.0L / x;
+  for (int k = 1; k < n; ++k) {
+    const long double c = a + (k * step) * b;
+    a = b;
+    b = c;
+  }
+  if (!scaled) return Checked(static_cast<double>(b));
+  // e^-x in two halves, so that neither leaves the normal range; one rounding at the end.
+  const double half = Exp(-0.5 * x);
+  return Checked(static_cast<double>(b * Sqrt(PI / (2 * x)) * half * half));
+}
+
+}  // namespace
+
+// K_n(x) for every int n and x > 0 (K_-n = K_n). Orders up to 31 sum the ascending series for
+// x <= 2 and the asymptotic expansion for 20 <= x <= 700 (max error measured 22 and 6.3 ulp);
+// elsewhere orders below 128 run the forward recurrence from K0 and K1 in long double and higher
+// orders use Debye's expansion with its exponent in double-double, so that the cost does not
+// grow with the order. Max error measured elsewhere: 4.5 ulp over the orders up to 1000 and x in
+// (0, 750], 3.8 ulp (of 2^-1074 for subnormals) on [700, 750], 3.5 ulp at orders up to 2^31.
+// Results above the double range report an overflow (at once, from an estimate of the exponent,
+// where they are far above it); results below the normal range report an underflow and are
+// returned as the nearest subnormal, or 0.
+double Kn(int order, double x) {
+  // |order| as 64 bits: -INT_MIN does not fit an int.
+  const long long n = order < 0 ? -static_cast<long long>(order) : order;
+  if (x <= 0) {
+    MathError("kn", x < 0 ? DOMAIN : SING);
+    return NUM_MAX;
+  }
+  if (IsNan(x)) return x;
+  if (x > 0x1p60) {  // e^-x far below the subnormals, for every int order
+    MathError("kn", UNDERFLOW);
+    return 0.0;
+  }
+  if (n <= SUMS_MAX_ORDER) {
+    const int m = static_cast<int>(n);
+    double v;
+    if (x <= SERIES_LIMIT && AscendingSeries(m, x, &v)) return v;
+    if (x >= ASYMPTOTIC_FROM && x <= ASYMPTOTIC_TO)
+      return Exp(-x) * Sqrt(PI / (2 * x)) * AsymptoticSum(m, x);
+  }
+  const double order_d = static_cast<double>(n);
+  if (n >= 2) {
+    // log K_n(x) ~ n ln((n + W)/x) - W + ln(pi/(2W))/2, W = sqrt(n^2 + x^2), to within 0.1
+    // (and to 2^-40 n of it for the rounding at the largest orders).
+    const double w = Sqrt(order_d * order_d + x * x);
+    const double log_k = order_d * Log((order_d + w) / x) - w + 0.5 * Log(PI / (2 * w));
+    if (log_k > LOG_MAX + 0.5) return Overflow();
+  }
+  if (n >= DEBYE_ORDER) return Checked(FromExpScaled(KnDebye(order_d, x)));
+  return Recurrence(static_cast<int>(n), x);
 }
 
 }  // namespace sf

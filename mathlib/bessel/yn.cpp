@@ -1,18 +1,93 @@
 // Yn(n, x): the Bessel function of the second kind of integer order.
 #include "bessel/bessel.h"
+#include "bessel/bessel_int_order_internal.h"
+#include "elementary/elementary.h"
 #include "foundations/constants.h"
 #include "foundations/fp.h"
 #include "foundations/math_error.h"
 
 namespace sf {
 
-// Y_n(x) for every int n and x > 0, with Y_-n = (-1)^n Y_n, by the upward recurrence
-// Y_(k+1) = (2k/x) Y_k - Y_(k-1) from Y0 and Y1, which is stable for the second kind. When the
-// recurrence leaves the double range (high orders at small x) the result is reported as an
-// overflow and +-NUM_MAX of the true sign returned. Max error measured, away from the zeros: 293
-// ulp for orders 2 to 100 and x <= 200, 9.5e3 ulp for orders 101 to 1000 and x <= 5000; near the
-// zeros 272 ulp of the envelope sqrt(2/(pi x)) for x < 1e3. For large x the rounding of x - pi/4
-// inside Y0 and Y1 dominates, as it does there: 2.0e4 ulp up to x = 1e4.
+namespace {
+
+// Orders up to this one run the recurrence; higher orders use Debye's expansions.
+constexpr long long RECURRENCE_MAX_ORDER = 1000;
+
+double Overflow(bool negative, double sign) {
+  MathError("yn", OVERFLOW);
+  return negative ? -sign * NUM_MAX : sign * NUM_MAX;
+}
+
+// Y_n(x) for orders above RECURRENCE_MAX_ORDER, x > 0: Debye's expansions where x lies at least
+// DEBYE_GAP widths n^(1/3) away from n; between, the forward recurrence in long double from the
+// expansion at the orders m and m + 1 just below x - DEBYE_GAP x^(1/3), at most about
+// 2 DEBYE_GAP n^(1/3) steps. Sets *overflow where the value leaves the double range.
+double YnLargeOrder(long long n, double x, bool* overflow) {
+  *overflow = false;
+  const double nd = static_cast<double>(n);
+  const double gap = DEBYE_GAP * Cbrt(nd);
+  if (x <= nd - gap) {
+    ExpScaled j;
+    ExpScaled y;
+    JnYnDebyeBelow(nd, x, &j, &y);
+    const double v = FromExpScaled(y);
+    *overflow = !IsFinite(v);
+    return v;
+  }
+  if (x > 0x1p30) {
+    // The phase is lost to rounding: the total-loss value and report of Y0 and Y1.
+    const double a = Y0(x);
+    const double b = Y1(x);
+    if (a == 0 && b == 0) return 0.0;
+  }
+  double j;
+  double y;
+  if (x >= nd + gap) {
+    JnYnDebyeAbove(nd, x, &j, &y);
+    return y;
+  }
+  const long long m = static_cast<long long>(x - DEBYE_GAP * Cbrt(x));
+  JnYnDebyeAbove(static_cast<double>(m), x, &j, &y);
+  long double a = y;  // Y_(k-1)
+  JnYnDebyeAbove(static_cast<double>(m + 1), x, &j, &y);
+  long double b = y;  // Y_k
+  for (long long k = m + 1; k < n; ++k) {
+    const long double c = (2.0L * k / x) * b - a;  // divided each time, as in Jn
+    a = b;
+    b = c;
+  }
+  const double v = static_cast<double>(b);
+  *overflow = !IsFinite(v);
+  return v;
+}
+
+// The forward recurrence in long double, for the orders whose double recurrence overflowed on
+// the way: the products (2k) Y_k can pass the double range before the division by x.
+double LongDoubleRecurrence(long long n, double x) {
+  long double a = Y0(x);
+  long double b = Y1(x);
+  const long double step = 2.0L / x;
+  for (long long k = 1; k < n; ++k) {
+    const long double c = (k * step) * b - a;
+    a = b;
+    b = c;
+    if (b > 0x1p16000L || b < -0x1p16000L) break;  // far past the double range: no NaN later
+  }
+  return static_cast<double>(b);
+}
+
+}  // namespace
+
+// Y_n(x) for every int n and x > 0, with Y_-n = (-1)^n Y_n. Up to order 1000 by the upward
+// recurrence Y_(k+1) = (2k/x) Y_k - Y_(k-1) from Y0 and Y1, which is stable for the second kind;
+// higher orders by Debye's expansions (bessel_int_order_internal.h), so that no call costs more
+// than about 2 DEBYE_GAP n^(1/3) recurrence steps. When the value leaves the double range (high
+// orders at small x) the result is reported as an overflow and +-NUM_MAX of the true sign
+// returned. Max error measured in ulp of the modulus sqrt(J_n^2 + Y_n^2) where x > n (of the value
+// elsewhere), with Y0 and Y1 exact to rounding: 95 ulp up to order 1000, 6 ulp at orders 1001 to
+// 30000, 82 ulp near the turning point of orders up to 2^31. The errors of Y0 and Y1 carry over
+// to every order up to 1000 in units of the modulus (637 ulp measured for x up to 2000 with the
+// present ones).
 double Yn(int order, double x) {
   // The order as a 64-bit magnitude: -INT_MIN is 2^31.
   long long n = order;
@@ -28,6 +103,11 @@ double Yn(int order, double x) {
     return -NUM_MAX;
   }
   if (!IsFinite(x)) return sign * Y0(x);  // a NaN, or the NaN and report of Y0 at infinity
+  if (n > RECURRENCE_MAX_ORDER) {
+    bool overflow;
+    const double v = YnLargeOrder(n, x, &overflow);
+    return overflow ? Overflow(v < 0, sign) : sign * v;
+  }
 
   double a = Y0(x);
   double b = Y1(x);
@@ -40,8 +120,8 @@ double Yn(int order, double x) {
     b = c;
     r = r + 2;
     if (!IsFinite(c)) {  // an overflow: a NaN would need an infinity first, stopped here
-      MathError("yn", OVERFLOW);
-      return c < 0 ? -sign * NUM_MAX : sign * NUM_MAX;
+      const double v = LongDoubleRecurrence(n, x);
+      return IsFinite(v) ? sign * v : Overflow(v < 0, sign);
     }
   }
   return sign * c;

@@ -105,18 +105,6 @@ def near_order_zero(kind, nmin, nmax, xmax):
     return [joint.order(), joint.point()]
 
 
-def turning_region(nmin, nmax, width):
-    """(n, x): n log-uniform on [nmin, nmax], x = n + t n^(1/3) with t uniform on [-width, width]:
-    the transition between the monotone and the oscillating regions of J_n and Y_n."""
-
-    def draw(rng):
-        n = int(round(math.exp(rng.uniform(math.log(nmin), math.log(nmax)))))
-        return n, n + rng.uniform(-width, width) * n ** (1 / 3)
-
-    joint = OrderAndPoint(draw)
-    return [joint.order(), joint.point()]
-
-
 def j(n):
     return lambda x: mp.besselj(n, x)
 
@@ -181,13 +169,9 @@ TABLES = (
               jn, [IntUniform(3, 100), LogUniform(200, 1e4)], 600, keep=keep_jn),
         Table("jn_zeros", "Jn(n, x), n uniform on [3, 100], x within 0.05 of a zero below 1e3",
               jn, near_order_zero("J", 3, 100, 1e3), 600),
-        Table("jn_turning", "Jn(n, x), n log-uniform on [3, 500], x = n + t n^(1/3), t uniform on [-3, 3], "
-              "away from the zeros", jn, turning_region(3, 500, 3), 600, keep=keep_jn),
         Table("jn_high", "Jn(n, x), n uniform on [101, 1000], x log-uniform on [1, 5000], away from the zeros "
               "and from |x - n| <= 3 n^(1/3)", jn, [IntUniform(101, 1000), LogUniform(1, 5000)], 600,
               keep=lambda n, x: abs(x - n) > 3 * n ** (1 / 3) and keep_jn(n, x)),
-        Table("jn_high_turning", "Jn(n, x), n log-uniform on [500, 1000], x = n + t n^(1/3), t uniform on [-3, 3], "
-              "away from the zeros", jn, turning_region(500, 1000, 3), 300, keep=keep_jn),
         Table("jn_deep", "Jn(n, x), n uniform on [100, 1000], x log-uniform on [1, 1000], results between "
               "1e-322 and 1e-180 (the rescaled recurrence and subnormal results)", jn,
               [IntUniform(100, 1000), LogUniform(1, 1000)], 300,
@@ -227,15 +211,9 @@ TABLES = (
               [LogUniform(1e-300, 1e-2)], 300, points=[1e-307]),
         Table("k1_large", "K1(x), x log-uniform on (2, 700]", lambda x: mp.besselk(1, x), [LogUniform(2, 700)],
               1000, points=[x for x in around(2) if x > 2] + around(700)),
-        # Kn, on both sides of 9.55
+        # Kn of orders up to 31 where its own sums are kept (the other tables: bessel_int_order.py)
         Table("kn_series_low", "Kn(n, x), n uniform on [0, 31], x log-uniform on [1e-20, 2], results below 1e300",
               kn, [IntUniform(0, 31), LogUniform(1e-20, 2)], 1200, keep=keep_kn),
-        Table("kn_series_high", "Kn(n, x), n uniform on [0, 31], x uniform on (2, 9.55]",
-              kn, [IntUniform(0, 31), Uniform(2, 9.55)], 800,
-              points=[(n, x) for n in (0, 1, 2, 5, 17, 31) for x in around(9.55) if x <= 9.55]),
-        Table("kn_asymptotic_near", "Kn(n, x), n uniform on [0, 31], x uniform on (9.55, 20]",
-              kn, [IntUniform(0, 31), Uniform(9.55, 20)], 800,
-              points=[(n, x) for n in (0, 1, 2, 5, 17, 31) for x in around(9.55) if x > 9.55]),
         Table("kn_asymptotic_far", "Kn(n, x), n uniform on [0, 31], x log-uniform on [20, 709.78]",
               kn, [IntUniform(0, 31), LogUniform(20, 709.78)], 800,
               points=[(n, 709.782712893384) for n in (0, 1, 31)]),
