@@ -48,7 +48,7 @@ TEST(BesselOrderAccuracy, Jn) {
                {
                    {"jn_low_x", 25},            // measured 22.3
                    {"jn_turning_region", 260},  // measured 235, from J0 and J1
-                   {"jn_segment", 650},         // measured 590, from J0 and J1
+                   {"jn_segment", 290},         // measured 260, from J0 and J1
                    {"jn_large", 5.5},           // measured 4.48
                    {"jn_huge", 165},            // measured 149
                });
@@ -59,7 +59,7 @@ TEST(BesselOrderAccuracy, Yn) {
                {
                    {"yn_low_x", 26},            // measured 23.3
                    {"yn_turning_region", 265},  // measured 240, from Y0 and Y1
-                   {"yn_segment", 700},         // measured 637, from Y0 and Y1
+                   {"yn_segment", 300},         // measured 270, from Y0 and Y1
                    {"yn_large", 6.75},          // measured 5.99
                    {"yn_huge", 90},             // measured 82
                });
