@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "bessel/airy_internal.h"
 #include "bessel/bessel.h"
-#include "bessel/bessel_real_internal.h"
+#include "bessel/jv_kernels_internal.h"
 
 namespace {
 
@@ -67,6 +68,18 @@ void BM_Jv(benchmark::State& state) {
       [n](double x) { return std::cyl_bessel_j(n, x); });
 }
 BENCHMARK(BM_Jv)->Arg(5)->Arg(25)->Arg(105)->Arg(305)->Arg(1005)->Arg(3005)->Arg(6005)->Arg(20005);
+
+// Large arguments, x from 100 to 1e4 (Hankel's expansion).
+void BM_JvLargeArgument(benchmark::State& state) {
+  const double n = Order(state);
+  const auto xs = Arguments(100, 10000);
+  Run(
+      state,
+      xs,
+      [n](double x) { return sf::Jv(n, x); },
+      [n](double x) { return std::cyl_bessel_j(n, x); });
+}
+BENCHMARK(BM_JvLargeArgument)->Arg(5)->Arg(75);
 
 // Negative orders: no platform equivalent.
 void BM_JvNegativeOrder(benchmark::State& state) {

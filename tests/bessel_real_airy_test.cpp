@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "bessel/bessel_real_internal.h"
+#include "bessel/airy_internal.h"
 #include "foundations/constants.h"
 #include "foundations/math_error.h"
 #include "support/test_support.h"
@@ -33,12 +33,12 @@ double Which(const std::vector<double>& a) {
 }
 using sf::test::ScaleColumn;
 
-// x < -2.09: errors against the modulus sqrt(Ai^2 + Bi^2) (or of the derivatives). They grow
-// with zeta = 2/3 |x|^(3/2), which enters the phase: half an ulp of zeta = 666 at x = -100 is
-// 0.5 ulp of 666, some 2400 ulp of the modulus there.
+// x < -2.09: errors against the modulus sqrt(Ai^2 + Bi^2) (or of the derivatives). Below -10
+// the phase zeta + pi/4 (zeta = 2/3 |x|^(3/2)) is carried in extended precision: rounded to a
+// double, half an ulp of zeta = 666 at x = -100 would be some 2400 ulp of the modulus.
 TEST(Airy, OscillatoryRangeAgainstModulus) {
   ExpectTableWithin("airy_oscillatory_near", Which, 100, ScaleColumn);  // measured 69.1 ulp
-  ExpectTableWithin("airy_oscillatory_far", Which, 2500, ScaleColumn);  // measured 2.05e+03 ulp
+  ExpectTableWithin("airy_oscillatory_far", Which, 6, ScaleColumn);     // measured 3.19 ulp
 }
 
 // -2.09 <= x < 2.09: relative, against half the modulus near the zeros of Ai' and Bi.
@@ -46,10 +46,11 @@ TEST(Airy, SeriesRange) {
   ExpectTableWithin("airy_series", Which, 150, ScaleColumn);  // measured 122 ulp
 }
 
-// x >= 2.09: relative. The error of exp(+-zeta) is zeta times that of zeta itself.
+// x >= 2.09: relative. The error of exp(+-zeta) is zeta times that of zeta itself: above 12
+// zeta is carried in extended precision, and exp takes its tail as a first-order correction.
 TEST(Airy, ExponentialRange) {
-  ExpectTableWithin("airy_exponential_near", Which, 60);   // measured 46.8 ulp
-  ExpectTableWithin("airy_exponential_far", Which, 1500);  // measured 1.24e+03 ulp
+  ExpectTableWithin("airy_exponential_near", Which, 60);  // measured 46.8 ulp
+  ExpectTableWithin("airy_exponential_far", Which, 7);    // measured 4.29 ulp
 }
 
 TEST(Airy, OverflowGuardAbove103892) {

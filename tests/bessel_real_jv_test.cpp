@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bessel/bessel.h"
-#include "bessel/bessel_real_internal.h"
+#include "bessel/jv_kernels_internal.h"
 #include "foundations/constants.h"
 #include "foundations/math_error.h"
 #include "gamma/gamma.h"
@@ -20,42 +20,37 @@ using sf::test::ExpectTableWithin;
 double JvOf(const std::vector<double>& a) {
   return sf::Jv(a[0], a[1]);
 }
-// The tables' last column: |J| where J has no zeros (x <= |n|), else max(|J|, M/2) with M the
-// modulus sqrt(J^2 + Y^2), so that errors near a zero count against the oscillation's amplitude.
+// The tables' last column: |J| where J has no zeros (x <= |n|), else the modulus
+// sqrt(J^2 + Y^2), so that errors near a zero count against the oscillation's amplitude.
 using sf::test::ScaleColumn;
 
-// Orders in [-50, 50]. The large-argument expansion's error grows with x (its phase
-// x - (n/2 + 1/4) pi is rounded to a double: 0.5 ulp of 200 is 1.4e-14), the logarithmic form of
-// the series with the size of its exponent, the recurrences with the distance they run.
+// Non-integer orders up to 500 in magnitude: Steed's continued fractions with Temme's series,
+// normalised through the Wronskian, and Hankel's expansion (with its phase carried exactly) for
+// x >= max(100, n^2/4). Integer orders recur from J0 and J1.
 TEST(Jv, RealOrders) {
-  ExpectTableWithin("jv_real_order", JvOf, 1500, ScaleColumn);      // measured 1.16e+03 ulp
-  ExpectTableWithin("jv_small_argument", JvOf, 1000, ScaleColumn);  // measured 759 ulp
-  ExpectTableWithin("jv_integer_order", JvOf, 300, ScaleColumn);    // measured 248 ulp
+  ExpectTableWithin("jv_real_order", JvOf, 40, ScaleColumn);      // measured 25.3 ulp
+  ExpectTableWithin("jv_small_argument", JvOf, 30, ScaleColumn);  // measured 19.7 ulp
+  ExpectTableWithin("jv_integer_order", JvOf, 190, ScaleColumn);  // measured 125 ulp
+  ExpectTableWithin("jv_orders_to_500", JvOf, 5, ScaleColumn);    // measured 2.37 ulp
 }
 
-// The method's weak region: where the low-order branch normalises with the ascending series at
-// x from 9 up to its switch point near 13, the series' terms exceed its sum by up to e^x / x and
-// their rounding errors remain. Shown apart with its own bound.
-TEST(Jv, WeakWhereTheSeriesNormalisesNearItsSwitchPoint) {
-  ExpectTableWithin("jv_series_normalised", JvOf, 2.5e5, ScaleColumn);  // measured 1.94e+05 ulp
-}
-
-// Hankel's expansion; its phase, rounded to a double, limits the absolute accuracy to about
-// x ulp of the envelope.
+// Hankel's expansion with the phase x - (n/2 + 1/4) pi formed from sin x, cos x and the exactly
+// reduced n pi / 2 (integer orders too beyond x = 200): x from 100 to 1e4 at orders up to 10,
+// and up to 1e6 at orders up to 50.
 TEST(Jv, LargeArguments) {
-  ExpectTableWithin("jv_large_argument", JvOf, 2000, ScaleColumn);       // measured 1.44e+03 ulp
-  ExpectTableWithin("jv_large_argument_far", JvOf, 1.2e6, ScaleColumn);  // measured 9.31e+05 ulp
+  ExpectTableWithin("jv_large_argument", JvOf, 6, ScaleColumn);      // measured 3.75 ulp
+  ExpectTableWithin("jv_large_argument_far", JvOf, 5, ScaleColumn);  // measured 2.68 ulp
 }
 
 // Orders of 500 and more in each regime. For x < 3.6 sqrt(n) every J_n(x) lies below the
 // subnormal range, and the series gives 0.
 TEST(Jv, LargeOrders) {
   ExpectTableWithin("jv_large_order_series", JvOf, 1, ScaleColumn);  // measured below 1e-77 ulp
-  ExpectTableWithin("jv_uniform_below", JvOf, 6000, ScaleColumn);    // measured 4.89e+03 ulp
-  ExpectTableWithin("jv_uniform_above", JvOf, 20000, ScaleColumn);   // measured 1.38e+04 ulp
+  ExpectTableWithin("jv_uniform_below", JvOf, 6000, ScaleColumn);    // measured 4.81e+03 ulp
+  ExpectTableWithin("jv_uniform_above", JvOf, 8000, ScaleColumn);    // measured 5.73e+03 ulp
   ExpectTableWithin("jv_transition", JvOf, 30000, ScaleColumn);      // measured 2.33e+04 ulp
   ExpectTableWithin(
-      "jv_large_order_large_argument", JvOf, 8e6, ScaleColumn);  // measured 6.25e+06 ulp
+      "jv_large_order_large_argument", JvOf, 4e6, ScaleColumn);  // measured 3.13e+06 ulp
 }
 
 TEST(Jv, IntegerOrdersFollowTheSymmetries) {
@@ -108,9 +103,10 @@ TEST(Jv, ReportsAndSpecialValues) {
       {-500.5, 10, "Jv overflow error", sf::NUM_MAX},  // summed by the series: beyond range
       {-200.5, 1, "Jv overflow error", sf::NUM_MAX},
       {200.5, 1, "", 0.0},  // below e^-LOG_MAX: no report
-      {2.5, 0, "", 0.0},    // |x| < MACH_EPS
-      {-0.5, 1e-17, "", 0.0},
+      {2.5, 0, "", 0.0},
       {7.3, -0.0, "", 0.0},
+      {-0.5, 0, "Jv overflow error", sf::NUM_MAX},   // (x/2)^n / Gamma(n + 1) at x = 0
+      {-1.5, 0, "Jv overflow error", -sf::NUM_MAX},  // Gamma(-0.5) < 0
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "Jv(" << c.n << ", " << c.x << ")");
@@ -127,9 +123,31 @@ TEST(Jv, ContinuedFractionThatDoesNotSettleReports) {
   const double q = sf::JvRecurrence(&n, 5000, &k, 1);
   EXPECT_STREQ(sf::math_error_text, "jv underflow error");
   EXPECT_TRUE(std::isfinite(q));
+  // Jv itself no longer recurs there: Steed's method gives the value without a report.
   sf::math_error_text[0] = '\0';
-  sf::Jv(300.5, 5000);  // the same recurrence inside Jv's low-order branch
-  EXPECT_STREQ(sf::math_error_text, "jv underflow error");
+  EXPECT_NEAR(sf::Jv(300.5, 5000), 0.0109789213532426229, 5e-16);
+  EXPECT_STREQ(sf::math_error_text, "");
+}
+
+// Tiny arguments and tiny orders: the leading terms of the series, where a shortcut once gave 0,
+// and the overflow of J_n for negative orders (mpmath values).
+TEST(Jv, TinyArgumentsAndOrders) {
+  struct Case {
+    double n, x, expected;
+    const char* report;
+  } cases[] = {
+      {0.5, 1e-16, 7.9788456080286534754e-9, ""},
+      {1e-17, 2.2e-308, 0.99999999999999291476, ""},
+      {-0.5, 1e-17, 252313252.2020159958, ""},
+      {2, 1e-17, 1.2500000000000001789e-35, ""},  // integer order: (x/2)^2 / 2
+      {-7.3, 1e-300, -sf::NUM_MAX, "Jv overflow error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "Jv(" << c.n << ", " << c.x << ")");
+    sf::math_error_text[0] = '\0';
+    EXPECT_NEAR(sf::Jv(c.n, c.x), c.expected, 1e-14 * std::fabs(c.expected));
+    EXPECT_STREQ(sf::math_error_text, c.report);
+  }
 }
 
 // Small arguments where the high-order branch's ratio J_n / J_m leaves the double range, or J_m
@@ -213,7 +231,6 @@ TEST(JvRecurrence, OrdersInAndOut) {
 // JvSeries to the bit; so do the large-order regimes with their expansions.
 TEST(Jv, DirectSeriesOnlyAboveOrder21) {
   EXPECT_EQ(sf::Jv(30, 10), sf::JvSeries(30, 10));
-  EXPECT_EQ(sf::Jv(-30.5, 10), sf::JvSeries(-30.5, 10));
   // Orders of 500 and more: series below 3.6 sqrt(n), large-argument expansion above (n/3.6)^2.
   EXPECT_EQ(sf::Jv(600.5, 80), sf::JvSeries(600.5, 80));
   EXPECT_EQ(sf::Jv(600.5, 30000), sf::JvLargeArgument(600.5, 30000));
@@ -229,8 +246,8 @@ TEST(JvExpansions, ModerateOrders) {
   ExpectTableWithin(
       "jv_uniform_moderate_order",
       [](const std::vector<double>& a) { return sf::JvUniform(a[0], a[1]); },
-      1200,
-      ScaleColumn);  // measured 876 ulp
+      1000,
+      ScaleColumn);  // measured 685 ulp
   ExpectTableWithin(
       "jv_transition_moderate_order",
       [](const std::vector<double>& a) { return sf::JvTransition(a[0], a[1]); },

@@ -1,15 +1,16 @@
 // Struve function H_v(x): accuracy against mpmath on both sides of 18 and 30, the choice between
-// its two representations, the reductions, and the summations' error estimates.
+// its representations, the reductions, huge orders, and the summations' error estimates.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "bessel/bessel.h"
-#include "bessel/bessel_real_internal.h"
+#include "bessel/struve_internal.h"
 #include "elementary/elementary.h"
 #include "foundations/constants.h"
 #include "foundations/math_error.h"
 #include "gamma/gamma.h"
+#include "hypergeometric/struve_sums_internal.h"
 #include "support/test_support.h"
 
 namespace {
@@ -24,30 +25,24 @@ double StruveOf(const std::vector<double>& a) {
 // oscillation of Y_v (M the modulus sqrt(J_v^2 + Y_v^2)).
 using sf::test::ScaleColumn;
 
-// x < 18: the series alone. Its terms grow to about e^x / x before they fall, so towards 18 it
-// keeps only the digits that this cancellation leaves.
+// v in [-10, 10]: below x = 35 the series summed in double-double, whose cancellation (terms up
+// to e^x / x times the sum) the pairs absorb; beyond, Y_v plus the asymptotic 3F0 form, where the
+// Bessel function carries the oscillation. The tables split x at 18 and 30.
 TEST(Struve, SeriesRange) {
-  ExpectTableWithin("struve_series_range", StruveOf, 1e7, ScaleColumn);  // measured 7.07e+06 ulp
+  ExpectTableWithin("struve_series_range", StruveOf, 8, ScaleColumn);  // measured 4.68 ulp
 }
 
-// 18 <= x <= 30: both forms, the smaller error estimate decides. The estimates are of different
-// quantities (the series' relative to H_v, the asymptotic sum's relative to H_v - Y_v), so the
-// choice is sometimes the worse form: the method's weak range.
 TEST(Struve, BothFormsRange) {
-  ExpectTableWithin("struve_both_range", StruveOf, 2e10, ScaleColumn);  // measured 1.38e+10 ulp
+  ExpectTableWithin("struve_both_range", StruveOf, 7, ScaleColumn);  // measured 3.98 ulp
 }
 
-// x > 30: the asymptotic form alone (unless 1.5 |v| exceeds x); its Y_v carries the
-// cancellation of the reflection formula for orders near an integer.
 TEST(Struve, AsymptoticRange) {
-  ExpectTableWithin(
-      "struve_asymptotic_range", StruveOf, 50000, ScaleColumn);  // measured 4.04e+04 ulp
+  ExpectTableWithin("struve_asymptotic_range", StruveOf, 10, ScaleColumn);  // measured 6.08 ulp
 }
 
 // Integer orders at negative x, through H_v(-x) = (-1)^(v+1) H_v(x).
 TEST(Struve, NegativeArguments) {
-  ExpectTableWithin(
-      "struve_negative_argument", StruveOf, 1e10, ScaleColumn);  // measured 6.77e+09 ulp
+  ExpectTableWithin("struve_negative_argument", StruveOf, 70, ScaleColumn);  // measured 45.4 ulp
   for (double x : {5.0, 25.0, 50.0}) {
     SCOPED_TRACE(x);
     EXPECT_EQ(sf::Struve(0, -x), -sf::Struve(0, x));
@@ -71,38 +66,67 @@ TEST(Struve, NegativeHalfOddOrdersAreJv) {
   EXPECT_STREQ(sf::math_error_text, "Jv domain error");
 }
 
-// The two representations, as Struve combines them.
-double SeriesForm(double v, double x, double* err) {
-  const double q = 0.25 * x * x;
-  const double y = sf::StruveSeries(1, 1.5, v + 1.5, -q, err);
-  return y * sf::Pow(0.5 * x, v - 1) * q / (0.5 * sf::Sqrt(sf::PI) * sf::Gamma(v + 1.5));
-}
+// The asymptotic form H_v = Y_v + (x/2)^(v-1) / (sqrt(pi) Gamma(v + 1/2)) 3F0(...), as Struve
+// forms it.
 double AsymptoticForm(double v, double x, double* err) {
   const double q = 0.25 * x * x;
   const double y = sf::StruveAsymptotic(1, 0.5, 0.5 - v, -1 / q, err);
   return y * sf::Pow(0.5 * x, v - 1) / (sf::Sqrt(sf::PI) * sf::Gamma(v + 0.5)) + sf::Yv(v, x);
 }
 
-// Between 18 and 30 the form with the smaller estimate is returned (the series at a tie); beyond
-// 30 the series is not evaluated unless 1.5 |v| > x; below 18 the asymptotic form is not.
+// Below x = 35 the series in double-double; from 35 on the asymptotic form wherever its
+// estimate reaches the double precision (so for |v| <= 10 always), otherwise the form with the
+// smaller absolute error estimate; neither reaching 1e-13 reports a partial loss.
 TEST(Struve, ChoiceOfRepresentation) {
-  const double both[][2] = {{0, 18},
-                            {0, 25},
-                            {2.3, 30},
-                            {-5.6227471158357218, 25.255850275644214},
-                            {7.5, 20},
-                            {25, 35}};  // 1.5 |v| > x: the series is evaluated too
+  double e;
+  const double asymptotic[][2] = {{0, 50}, {2.3, 60}, {-9.25, 80}, {10, 100}};
+  for (const auto& c : asymptotic) {
+    SCOPED_TRACE(testing::Message() << "Struve(" << c[0] << ", " << c[1] << ")");
+    EXPECT_TRUE(SameBits(sf::Struve(c[0], c[1]), AsymptoticForm(c[0], c[1], &e)));
+  }
+  // Near 35 the 3F0 sum's truncation is above the double precision: both forms, the smaller
+  // absolute estimate decides.
+  const double both[][2] = {{0, 35}, {-9.25, 40}, {7.25, 36}};
   for (const auto& c : both) {
     SCOPED_TRACE(testing::Message() << "Struve(" << c[0] << ", " << c[1] << ")");
     double e1, e2;
-    const double series = SeriesForm(c[0], c[1], &e1);
-    const double asymptotic = AsymptoticForm(c[0], c[1], &e2);
-    EXPECT_TRUE(SameBits(sf::Struve(c[0], c[1]), e1 <= e2 ? series : asymptotic));
+    const double series = sf::StruveSeriesDD(c[0], c[1], &e1);
+    const double asym = AsymptoticForm(c[0], c[1], &e2);
+    const double h = sf::Struve(c[0], c[1]);
+    EXPECT_TRUE(SameBits(h, series) || SameBits(h, asym));
   }
-  double e;
-  EXPECT_TRUE(SameBits(sf::Struve(0, 50), AsymptoticForm(0, 50, &e)));  // series skipped
-  EXPECT_TRUE(SameBits(sf::Struve(25, 17), SeriesForm(25, 17, &e)));    // asymptotic skipped
-  EXPECT_TRUE(SameBits(sf::Struve(0, 17.5), SeriesForm(0, 17.5, &e)));  // asymptotic skipped
+  EXPECT_TRUE(SameBits(sf::Struve(0, 34.9), sf::StruveSeriesDD(0, 34.9, &e)));
+  // Orders above 1.5 x: the series wins (mpmath values).
+  struct Case {
+    double v, x, expected;
+  } series[] = {
+      {60.5, 40, 1.93095425497947839879e-5},
+      {-42.786062331483166, 43.801078015638772, 0.22519392235873187},
+  };
+  for (const Case& c : series) {
+    SCOPED_TRACE(testing::Message() << "Struve(" << c.v << ", " << c.x << ")");
+    sf::math_error_text[0] = '\0';
+    EXPECT_NEAR(sf::Struve(c.v, c.x), c.expected, 1e-13 * std::fabs(c.expected));
+    EXPECT_STREQ(sf::math_error_text, "");
+  }
+}
+
+// Values that the double series lost to cancellation, and orders far beyond the methods' range
+// whose value underflows (mpmath values; the last two took seconds through Y_v's recurrence).
+TEST(Struve, CancellationAndHugeOrders) {
+  EXPECT_NEAR(sf::Struve(0, 20), 0.094393698081323450897, 2e-17);
+  EXPECT_NEAR(sf::Struve(2.5, 22), 10.208894336313971928, 2e-15);
+  EXPECT_NEAR(sf::Struve(1e-14, 757.29), 0.017672883997950246009, 4e-18);
+  EXPECT_EQ(sf::Struve(3458111174193437, 986020959.6), 0.0);
+  EXPECT_EQ(sf::Struve(1e15, 1.07e9), 0.0);
+  // Orders beyond 500: the series alone below x = 150 (its value here below the double range, or
+  // above it), the total loss beyond.
+  EXPECT_EQ(sf::Struve(600.5, 100), 0.0);
+  sf::test::ExpectReportAndResult(
+      [] { return sf::Struve(-600.25, 100); }, "struve overflow error", -sf::NUM_MAX);
+  sf::math_error_text[0] = '\0';
+  EXPECT_TRUE(std::isnan(sf::Struve(-600.25, 2000)));
+  EXPECT_STREQ(sf::math_error_text, "struve total loss of precision error");
 }
 
 // H_(1/2)(x) = sqrt(2/(pi x)) (1 - cos x): from 18 on the 3F0 sum ends at once (c = 0) with an

@@ -6,12 +6,13 @@
 // the series up to 8.3203353 and from their own exponential form beyond; above 103.892 the
 // exponential overflows and the values are clamped. zeta = 2/3 |x|^(3/2).
 // Measured against mpmath on [-100, 103.892], worst of the four values: for x < -2.09, against
-// the modulus sqrt(Ai^2 + Bi^2) (or of the derivatives), 69 ulp on [-10, -2.09) and 2050 ulp on
-// [-100, -10) (the rounding of zeta enters the phase); on the series range 122 ulp (relative, or
-// against half the modulus near the zeros of Ai' and Bi; Ai and Ai' cancel towards 2.09); for
-// x >= 2.09 relative, 47 ulp up to 12 and 1240 ulp up to 103.892 (exp(-+zeta) carries the
-// rounding of zeta).
-#include "bessel/bessel_real_internal.h"
+// the modulus sqrt(Ai^2 + Bi^2) (or of the derivatives), 69 ulp on [-10, -2.09) and 3.2 ulp on
+// [-100, -10) (zeta carried in extended precision there); on the series range 122 ulp (relative,
+// or against half the modulus near the zeros of Ai' and Bi; Ai and Ai' cancel towards 2.09); for
+// x >= 2.09 relative, 47 ulp up to 12 and 4.3 ulp up to 103.892 (zeta extended above 12).
+#include "bessel/airy_internal.h"
+
+#include <cmath>
 
 #include "elementary/elementary.h"
 #include "foundations/constants.h"
@@ -213,6 +214,19 @@ double Third(double a) {
   return static_cast<double>(a * ONE_THIRD);
 }
 
+// zeta = (2/3) a^(3/2) in extended precision, a > 0: sqrt(a) corrected by one Newton step from
+// the exact residual a - t^2 (fma), then the product in long double. Its double rounding would
+// move the phase (or the exponent) by half an ulp of zeta: 0.5 ulp of 666 at x = -100.
+long double ZetaExtended(double a) {
+  const double t = Sqrt(a);
+  const double residual = std::fma(-t, t, a);
+  const long double root =
+      static_cast<long double>(t) + static_cast<long double>(residual) / (2.0L * t);
+  return 2.0L * ONE_THIRD * static_cast<long double>(a) * root;
+}
+
+constexpr long double PI_4_EXTENDED = 0.785398163397448309615660845819875721L;
+
 }  // namespace
 
 int Airy(double x, double* ai, double* aip, double* bi, double* bip) {
@@ -235,9 +249,21 @@ int Airy(double x, double* ai, double* aip, double* bi, double* bip) {
     double k = SQRT_PI_INV / r;
     double uf = 1 + zz * PolyEval(zz, P_F, 8) / PolyEval1(zz, Q_F, 9);
     double ug = z * PolyEval(zz, P_G, 10) / PolyEval1(zz, Q_G, 10);
-    const double theta = 0.25 * PI + zeta;
-    const double f = Sin(theta);
-    const double g = Cos(theta);
+    double f, g;
+    if (x < -10) {
+      // sin and cos of the phase zeta + pi/4 carried in extended precision as a head and a tail.
+      const long double theta = ZetaExtended(-x) + PI_4_EXTENDED;
+      const double head = static_cast<double>(theta);
+      const double tail = static_cast<double>(theta - head);
+      const double sh = Sin(head);
+      const double ch = Cos(head);
+      f = sh + ch * tail;
+      g = ch - sh * tail;
+    } else {
+      const double theta = 0.25 * PI + zeta;
+      f = Sin(theta);
+      g = Cos(theta);
+    }
     *ai = k * (f * uf - g * ug);
     *bi = k * (g * uf + f * ug);
     uf = 1 + zz * PolyEval(zz, P_FD, 8) / PolyEval1(zz, Q_FD, 9);
@@ -254,7 +280,12 @@ int Airy(double x, double* ai, double* aip, double* bi, double* bip) {
     // Exponential form: Ai and Ai' decay like e^-zeta.
     const double t = Sqrt(x);
     const double zeta = Third(2 * x * t);
-    const double g = Exp(zeta);
+    double g = Exp(zeta);
+    if (x > 12) {
+      // exp of the extended zeta: the tail's first-order correction.
+      const double tail = static_cast<double>(ZetaExtended(x) - zeta);
+      g = g + g * tail;
+    }
     const double r = Sqrt(t);
     const double z = 1 / zeta;
     *ai = SQRT_PI_INV * (PolyEval(z, P_A, 7) / PolyEval(z, Q_A, 7)) / (2 * r * g);

@@ -1,25 +1,29 @@
 // Bessel function of the first kind J_n(x) of real order n and real argument x.
 //
 // Integer orders and negative arguments are reduced by J_(-n) = (-1)^n J_n and
-// J_n(-x) = (-1)^n J_n(x); orders 0 and 1 go to J0 and J1. Otherwise one of: the ascending series
-// (x < 3.6 sqrt(|n|), |n| > 21), Hankel's large-argument expansion (|n| < 3.6 sqrt(x), x > 21),
-// the uniform expansion (n >= 500), or a backward recurrence in the order normalised by the
-// series at a higher order (branch A) or by the series or the large-argument expansion at a lower
-// one (branch B).
-// Measured against mpmath, in ulps of |J_n(x)| where J has no zeros (x <= |n|) and of half the
-// modulus sqrt(J^2 + Y^2) where it oscillates: orders in [-50, 50] with x in [0, 200], 1160
-// (integer orders 248); x in [1.2e-16, 1], 759; orders in [-50, 50] at x in [200, 2000], 1440, and
-// up to 1e6, 9.3e5 (the large-argument phase is rounded to a double); orders of 500 and more:
-// uniform expansion 4890 below the turning point and 13800 above it, transition region 23300
-// (truncation, about n^(-10/3)), large arguments up to 1e7, 6.3e6. Weak region: where the
-// low-order branch normalises with the series at x from 9 to its switch point near 13, 1.9e5.
+// J_n(-x) = (-1)^n J_n(x). Non-integer orders up to 500 in magnitude take Steed's method with
+// Temme's series (JvYvSteed) or, where it converges, Hankel's expansion with its phase carried
+// exactly (JvYvLargeArgument), and the reflection J_-a = cos(a pi) J_a - sin(a pi) Y_a for
+// negative orders. Integer orders: beyond x = 200 Hankel's expansion where it converges, else J0,
+// J1 and a backward recurrence normalised by them; below the machine epsilon the series' first
+// term. Other orders: the ascending series (x < 3.6 sqrt(|n|), |n| > 21), Hankel's expansion
+// (|n| < 3.6 sqrt(x), x > 21), the uniform expansion (n >= 500), or a backward recurrence.
+// Measured against mpmath, in ulps of |J_n(x)| where J has no zeros (x <= |n|) and of the modulus
+// sqrt(J^2 + Y^2) where it oscillates: non-integer orders in [-50, 50] with x in [0, 200], 3.3 on
+// random points (25 next to x = |n| for negative orders, where the reflection cancels); x in
+// [1e-300, 1], 20 (the rounding of (x/2)^n in Pow); x from 100 to 1e4 at orders up to 10, 3.8;
+// orders from 50 to 500 in magnitude with x up to 1000, 2.6, and x up to 3e4, 6; integer orders
+// up to 50 with |x| <= 200, 125. Orders of 500 and more: uniform expansion 4810 below the turning
+// point and 5730 above it, transition region 23300 (truncation, about n^(-10/3)), large
+// arguments up to 1e7, 3.1e6 (the phase is rounded to a double).
 #include "bessel/bessel.h"
 
-#include "bessel/bessel_real_internal.h"
+#include "bessel/jv_kernels_internal.h"
 #include "elementary/elementary.h"
 #include "foundations/constants.h"
 #include "foundations/fp.h"
 #include "foundations/math_error.h"
+#include "gamma/gamma.h"
 
 namespace sf {
 
@@ -39,14 +43,43 @@ double Jv(double n, double x) {
       if (i & 1) s = -s;
       x = -x;
     }
+    // J_n(x) -> 0 as the order grows without bound.
+    if (an == INF_VALUE && IsFinite(x)) return 0;
+    // Beyond x = 200 J0, J1 and the recurrences' normalisation carry the rounding of the phase
+    // x - (n/2 + 1/4) pi: Hankel's expansion with the phase formed exactly instead, where it
+    // converges (x >= n^2 / 4).
+    if (x > 200 && 4 * x >= an * an) {
+      double j, y;
+      if (JvYvLargeArgument(an, x, &j, &y) == 0) return s * j;
+    }
     if (n == 0) return J0(x);
     if (n == 1) return s * J1(x);
+    // Below the machine epsilon the first term (x/2)^n / n! of the series is the value.
+    if (x < MACH_EPS) return (x == 0) ? 0.0 : s * JvSeries(n, x);
   }
 
   // J_n(x) is complex for x < 0 when n is not an integer.
   if (x < 0) {
     MathError("Jv", DOMAIN);
     return 0;
+  }
+  if (!integer_order && an <= 500) {
+    // Real orders up to 500 in magnitude: Steed's method or Hankel's expansion, with the
+    // reflection for negative orders.
+    if (x == 0) {
+      if (n > 0) return 0;
+      // J_n(x) ~ (x/2)^n / Gamma(n + 1) is infinite at 0, with the sign of 1/Gamma(n + 1).
+      MathError("Jv", OVERFLOW);
+      return (Gamma(n + 1) < 0) ? -NUM_MAX : NUM_MAX;
+    }
+    double j, y;
+    JvYvReal(n, x, &j, &y);
+    if (IsNan(j)) return j;
+    if (!IsFinite(j)) {
+      MathError("Jv", OVERFLOW);
+      return (j < 0) ? -NUM_MAX : NUM_MAX;
+    }
+    return j;
   }
   if (Abs(x) < MACH_EPS) return 0;
 

@@ -4,7 +4,7 @@
 // J_n / J_(n-1) = x / (2n - x^2 / (2(n+1) - x^2 / (2(n+2) - ...))), summed by its convergents;
 // the recurrence J_(m-1) = (2m/x) J_m - J_(m+1) then runs down from J_n = 1 to the target order.
 // Backward recurrence is stable while the order is above x, which is where the callers start it.
-#include "bessel/bessel_real_internal.h"
+#include "bessel/jv_kernels_internal.h"
 
 #include "foundations/constants.h"
 #include "foundations/fp.h"

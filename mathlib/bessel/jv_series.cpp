@@ -3,7 +3,7 @@
 // J_n(x) = (x/2)^n / Gamma(n + 1) sum_k (-x^2/4)^k / (k! (n + 1)_k). The sum is formed first;
 // the factor (x/2)^n / Gamma(n + 1) directly when it stays in range, otherwise through
 // logarithms. Accuracy: see Jv.
-#include "bessel/bessel_real_internal.h"
+#include "bessel/jv_kernels_internal.h"
 #include "elementary/elementary.h"
 #include "foundations/constants.h"
 #include "foundations/fp.h"

@@ -3,7 +3,8 @@
 // J_n(n + z n^(1/3)) ~ 2^(1/3) Ai(-2^(1/3) z) / n^(1/3) sum F_k(z) / n^(2k/3)
 //                    + 4^(1/3) Ai'(-2^(1/3) z) / n sum G_k(z) / n^(2k/3),
 // with the polynomials F_0 ... F_4 and G_0 ... G_3 in z. Accuracy: see Jv.
-#include "bessel/bessel_real_internal.h"
+#include "bessel/airy_internal.h"
+#include "bessel/jv_kernels_internal.h"
 
 #include "elementary/elementary.h"
 #include "foundations/series.h"

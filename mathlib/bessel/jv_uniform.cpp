@@ -7,7 +7,8 @@
 // where A_k and B_k are built from the coefficients lambda_i, mu_i and Debye's polynomials
 // u_0 ... u_7, k = 0 ... 3. Each sum stops at its smallest term. Within 0.7 n^(1/3) of x = n the
 // expansion is replaced by the transition-region form. Accuracy: see Jv.
-#include "bessel/bessel_real_internal.h"
+#include "bessel/airy_internal.h"
+#include "bessel/jv_kernels_internal.h"
 
 #include "elementary/elementary.h"
 #include "foundations/constants.h"

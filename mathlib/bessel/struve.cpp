@@ -1,22 +1,27 @@
 // Struve function H_v(x) of real order v.
 //
-// Two representations, each evaluated where it can work and each with an error estimate; the
-// one with the smaller estimate is returned:
-//   H_v(x) = (x/2)^(v+1) 2 / (sqrt(pi) Gamma(v + 3/2)) 1F2(1; 3/2, v + 3/2; -x^2/4)    (series)
-//   H_v(x) ~ Y_v(x) + (x/2)^(v-1) / (sqrt(pi) Gamma(v + 1/2)) 3F0(1, 1/2, 1/2 - v; ; -4/x^2)
-// Negative half-odd-integer orders reduce to H_(-k-1/2)(x) = (-1)^k J_(k+1/2)(x).
-// Measured against mpmath for v in [-10, 10] (ulps of |H|, or of half the modulus of J_v, Y_v
-// where H_v follows the oscillation of Y_v): x < 18, 7.1e6 (the series cancels towards 18);
-// 18 <= x <= 30, 1.4e10 (the error estimates compare unlike quantities and sometimes pick the
-// worse form); x in (30, 100], 4.0e4 (Yv near integer orders); integer orders at x in [-50, 0),
-// 6.8e9.
+// Orders up to 500 in magnitude at x > 0: below x = 35 the ascending series
+//   H_v(x) = (x/2)^(v+1) sum_k (-1)^k (x/2)^(2k) / (Gamma(k + 3/2) Gamma(k + v + 3/2))
+// summed in double-double; from 35 on
+//   H_v(x) ~ Y_v(x) + (x/2)^(v-1) / (sqrt(pi) Gamma(v + 1/2)) 3F0(1, 1/2, 1/2 - v; ; -4/x^2),
+// and where the 3F0 sum's truncation is above the double precision the series as well, the
+// smaller absolute error estimate deciding (the partial-loss report when neither reaches 2^-45
+// of the result). Negative half-odd-integer orders reduce to H_(-k-1/2)(x) = (-1)^k J_(k+1/2)(x),
+// integer orders at x < 0 to H_v(-x) = (-1)^(v+1) H_v(x). Other orders keep the two forms summed
+// in double, each with an error estimate, the smaller estimate deciding.
+// Measured against mpmath (ulps of max(|H|, M/2), M the Bessel modulus) for v in [-10, 10]:
+// x in [0, 100], 6.1; integer orders at x in [-100, 0), 81 (the Y_1 of Yn at large x). For
+// |v| <= 100, x <= 200: 8.
 #include "bessel/bessel.h"
 
-#include "bessel/bessel_real_internal.h"
+#include "bessel/jv_kernels_internal.h"
+#include "bessel/struve_internal.h"
 #include "elementary/elementary.h"
 #include "foundations/constants.h"
 #include "foundations/fp.h"
+#include "foundations/math_error.h"
 #include "gamma/gamma.h"
+#include "hypergeometric/struve_sums_internal.h"
 
 namespace sf {
 
@@ -34,6 +39,79 @@ double Struve(double v, double x) {
   if (x < 0 && f == v) {
     const double y = Struve(v, -x);
     return (2 * Floor(0.5 * v) == v) ? -y : y;
+  }
+
+  // Orders beyond 500 below x = v: H_v(x) < (x/2)^(v+1) / (Gamma(3/2) Gamma(v + 3/2)), and once
+  // that bound underflows the value is 0. (Neither form is summed there: the asymptotic one would
+  // need Y_v, whose integer-order recurrence runs v steps.)
+  if (v > 500 && Abs(x) <= v && x != 0) {
+    const double bound = (v + 1) * Log(0.5 * Abs(x)) - LogGamma(v + 1.5) + 0.12078223763524522;
+    if (bound < -745.2) return 0;
+  }
+  if (Abs(v) > 500 && x > 0 && x < 150) {
+    // The series alone: the asymptotic form would need Y_v at an order beyond Yv's methods.
+    double e1;
+    const double h1 = StruveSeriesDD(v, x, &e1);
+    const double a = Abs(h1);
+    if (a == INF_VALUE) {
+      MathError("struve", OVERFLOW);
+      return (h1 < 0) ? -NUM_MAX : NUM_MAX;
+    }
+    if (e1 <= 0x1p-45 * a) return h1;
+    if (e1 <= 1e-9 * a) {
+      MathError("struve", PLOSS);
+      return h1;
+    }
+  }
+  if (Abs(v) > 500 && Abs(x) >= 18) {
+    MathError("struve", TLOSS);
+    return NAN_VALUE;
+  }
+
+  // The ascending series in double-double below x = 35, for orders up to 500. Beyond, the
+  // asymptotic form first; where its error estimate (absolute, as the series') is not below the
+  // double precision of the result, the series too, and the smaller estimate decides.
+  if (x > 0 && Abs(v) <= 500) {
+    double e1;
+    // The bound on an estimate: 2^-45 (128 ulps) of the result or of half the Bessel envelope.
+    const double envelope = 0.5 * Sqrt(2 / (PI * x));
+    if (x < 35) {
+      const double h1 = StruveSeriesDD(v, x, &e1);
+      if (Abs(h1) == INF_VALUE) {
+        MathError("struve", OVERFLOW);
+        return (h1 < 0) ? -NUM_MAX : NUM_MAX;
+      }
+      // Large negative orders: the terms pass near the poles of Gamma(k + v + 3/2) and can
+      // outgrow even the pairs' precision.
+      if (e1 > 0x1p-45 * (Abs(h1) > envelope ? Abs(h1) : envelope)) MathError("struve", PLOSS);
+      return h1;
+    }
+    double e2;
+    const double q2 = 0.25 * x * x;
+    const double sum = StruveAsymptotic(1, 0.5, 0.5 - v, -1 / q2, &e2);
+    const double k = sum * Pow(0.5 * x, v - 1) / (Sqrt(PI) * Gamma(v + 0.5));
+    const double y = Yv(v, x);
+    const double h2 = k + y;
+    if (!IsFinite(h2) && !IsNan(h2)) {
+      // (x/2)^(v-1) / Gamma(v + 1/2) beyond the double range.
+      MathError("struve", OVERFLOW);
+      return (h2 < 0) ? -NUM_MAX : NUM_MAX;
+    }
+    // Absolute error: the 3F0 sum's estimate, and a few ulps of each part (Y_v's at least of
+    // half its envelope), which counts where the two parts cancel (x below the order).
+    const double ay = Abs(y);
+    const double err2 = e2 * Abs(k) + 0x1p-50 * (Abs(k) + (ay > envelope ? ay : envelope));
+    const double scale = (Abs(h2) > envelope) ? Abs(h2) : envelope;
+    // Within a few ulps of the result: nothing to gain from the series. Not below 1.5 |v|, where
+    // the 3F0 sum diverges from its first terms and its estimate says nothing.
+    if (x > 1.5 * Abs(v) && err2 <= 0x1p-48 * scale) return h2;
+    // The series only while its terms (up to e^x / x times the sum) stay within the pairs' reach.
+    const double h1 = (x < 150) ? StruveSeriesDD(v, x, &e1) : 0;
+    if (x >= 150) e1 = INF_VALUE;
+    const double best = (e1 < err2) ? e1 : err2;
+    const double h = (e1 < err2) ? h1 : h2;
+    if (best > 0x1p-45 * (Abs(h) > envelope ? Abs(h) : envelope)) MathError("struve", PLOSS);
+    return h;
   }
 
   const double q = 0.25 * x * x;

@@ -1,6 +1,6 @@
 // The divergent series 3F0(a, b, c; ; x) of the Struve function's asymptotic form, summed to its
 // smallest term, with an error estimate.
-#include "bessel/bessel_real_internal.h"
+#include "hypergeometric/struve_sums_internal.h"
 
 #include "foundations/constants.h"
 #include "foundations/fp.h"

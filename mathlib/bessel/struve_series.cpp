@@ -1,5 +1,5 @@
 // The hypergeometric series 1F2(a; b, c; x) of the Struve function, with an error estimate.
-#include "bessel/bessel_real_internal.h"
+#include "hypergeometric/struve_sums_internal.h"
 
 #include "foundations/constants.h"
 #include "foundations/fp.h"

@@ -1,21 +1,50 @@
 // Bessel function of the second kind Y_n(x) of real order n.
 //
-// Integer orders go to Yn; other orders use Y_n = (J_n cos(n pi) - J_(-n)) / sin(n pi), which
-// loses accuracy by cancellation as n approaches an integer.
-// Measured against mpmath (ulps of |Y| for x <= |n|, else of max(|Y|, M/2), M the modulus), for
-// orders in [-50, 50] at least 0.05 from an integer: 3860 for x in (0, 200], 3700 for x in
-// [1.2e-16, 1], 3.5e5 where Jv(n, x) or Jv(-n, x) lies in Jv's weak region; closer to integers,
-// 1710 ulp of that scale magnified by 1/|sin(n pi)|.
+// Non-integer orders up to 500 in magnitude: Steed's method with Temme's series, which keeps its
+// digits next to the integer orders, or Hankel's expansion (JvYvReal), with
+// Y_-a = sin(a pi) J_a + cos(a pi) Y_a for negative orders. Integer orders: Hankel's expansion
+// beyond x = 200 where it converges, else Yn; beyond 1e5 in magnitude the overflow or the total
+// loss at once (Yn would recur |n| times). Other orders use
+// Y_n = (J_n cos(n pi) - J_(-n)) / sin(n pi).
+// Measured against mpmath (ulps of |Y| for x <= |n|, else of the modulus): non-integer orders in
+// [-50, 50] with x in (0, 200], 3.9 (16 next to x = |n|); orders within 1e-15 to 0.05 of an
+// integer, 29 (the integers themselves, through Yn); x in [1e-300, 1], 27 (Pow); x from 100 to
+// 1e4 at orders up to 10, 3.3; orders from 50 to 500 in magnitude with x up to 1000, 2.4 (20
+// next to x = |n| for negative orders), and up to 3e4, 4.6.
 #include "bessel/bessel.h"
+
+#include "bessel/jv_kernels_internal.h"
 
 #include "elementary/elementary.h"
 #include "foundations/constants.h"
 #include "foundations/fp.h"
+#include "foundations/math_error.h"
+#include "gamma/gamma.h"
 
 namespace sf {
 
 double Yv(double n, double x) {
   if (Floor(n) == n) {
+    // Beyond x = 200, Hankel's expansion with the phase formed exactly, where it converges;
+    // Y_-k = (-1)^k Y_k.
+    const double a = Abs(n);
+    if (x > 200 && 4 * x >= a * a) {
+      double j, y;
+      if (JvYvLargeArgument(a, x, &j, &y) == 0) {
+        return (n < 0 && Floor(0.5 * a) != 0.5 * a) ? -y : y;
+      }
+    }
+    if (a > 100000 && x > 0) {
+      // Yn recurs |n| times. For x < |n|/2, |Y_n(x)| > Gamma(|n|) (2/x)^|n| / (pi e) overflows;
+      // elsewhere no method here reaches such orders.
+      if (x < 0.5 * a && LogGamma(a) + a * Log(2 / x) - 2.1447298858494002 > LOG_MAX) {
+        MathError("Yv", OVERFLOW);
+        const bool odd = a < 0x1p53 && Floor(0.5 * a) != 0.5 * a;
+        return (n < 0 && odd) ? NUM_MAX : -NUM_MAX;
+      }
+      MathError("Yv", TLOSS);
+      return NAN_VALUE;
+    }
     // Orders beyond the int range are clamped to it (such orders overflow Yn anyway).
     int order;
     if (n >= 2147483647.0) {
@@ -26,6 +55,27 @@ double Yv(double n, double x) {
       order = static_cast<int>(n);
     }
     return Yn(order, x);
+  }
+  if (x >= 0 && Abs(n) <= 500) {
+    const double a = Abs(n);
+    if (x == 0) {
+      // Y_a(x) -> -infinity as x -> 0; Y_-a = sin(a pi) J_a + cos(a pi) Y_a follows cos(a pi),
+      // and is 0 at the negative half-odd orders, where Y_-a = +-J_a.
+      double sa, ca;
+      SinCosPi(a, &sa, &ca);
+      const double c = (n > 0) ? 1 : ca;
+      if (c == 0) return 0;
+      MathError("Yv", SING);
+      return (c > 0) ? -NUM_MAX : NUM_MAX;
+    }
+    double j, y;
+    JvYvReal(n, x, &j, &y);
+    if (IsNan(y)) return y;
+    if (!IsFinite(y)) {
+      MathError("Yv", OVERFLOW);
+      return (y < 0) ? -NUM_MAX : NUM_MAX;
+    }
+    return y;
   }
   const double t = PI * n;
   return (Jv(n, x) * Cos(t) - Jv(-n, x)) / Sin(t);

@@ -66,7 +66,7 @@ def bessely(n, x):
     return mp.bessely(n, x, maxprec=200000, maxterms=10**6)
 
 
-# Bessel functions of real order: relative where J (or Y) has no zeros, x <= |n|; against half the
+# Bessel functions of real order: relative where J (or Y) has no zeros, x <= |n|; against the
 # modulus sqrt(J^2 + Y^2) where they oscillate.
 def bessel_scale(f):
     def scale(n, x):
@@ -74,8 +74,7 @@ def bessel_scale(f):
         ax = abs(x)
         if ax <= abs(n):
             return v
-        m = mp.sqrt(besselj(n, ax) ** 2 + bessely(n, ax) ** 2)
-        return max(v, m / 2)
+        return mp.sqrt(besselj(n, ax) ** 2 + bessely(n, ax) ** 2)
     return scale
 
 
@@ -132,34 +131,6 @@ def large_argument_regime(n, x):
     return abs(n) < 3.6 * math.sqrt(x) and x > 21
 
 
-def jv_normalised_by_series_late(n, x):
-    """Whether Jv(n, x) (n not an integer, |n| < 500) takes its low-order branch and normalises
-    it with the ascending series at an argument of 9 or more, where the series' terms exceed its
-    sum by up to e^x / x: the weak region of the method."""
-    an = abs(n)
-    if float(n).is_integer() or x < 9:
-        return False
-    k = 3.6 * math.sqrt(x)
-    if (x < 3.6 * math.sqrt(an) and an > 21) or (an < k and x > 21) or an >= 500:
-        return False
-    if 2 * x < an or (0 <= n < 20 and 6 < x < 20):
-        return False  # the high-order branch
-    j = k
-    if j <= 30:
-        j = 2
-    elif j < 90:
-        j = 3 * j * 0.25
-    if j + 3 >= an:
-        j = n
-    else:
-        if n < 0:
-            j = -j
-        j = math.floor(j) + (n - math.floor(n))
-    a = abs(j)  # the recurrence may move j by one; the switch point barely changes
-    switch = (0.0083 * a + 0.09) * a + 12.9 if a < 26 else 0.9 * a
-    return x <= switch
-
-
 class NearInteger:
     """k + d or k - d with k an integer uniform on [a, b] and d log-uniform on [dmin, dmax]."""
 
@@ -172,19 +143,6 @@ class NearInteger:
         return k + d if rng.random() < 0.5 else k - d
 
 
-def distance_to_integer(n):
-    return abs(n - round(n))
-
-
-def yv_weak(n, x):
-    """Whether either Jv value of the reflection formula lies in Jv's weak region."""
-    return jv_normalised_by_series_late(n, x) or jv_normalised_by_series_late(-n, x)
-
-
-def yv_reflection_scale(n, x):
-    # The reflection formula divides by sin(n pi): its cancellation magnifies the errors of the
-    # two Jv values by 1/|sin(n pi)| near integer orders.
-    return yv_scale(n, x) / abs(mp.sin(mp.pi * n))
 
 
 TABLES = [
@@ -205,28 +163,27 @@ TABLES = [
           airy, [WHICH, Uniform(12, 103.892)], 1200,
           points=each_airy(around(103.892)[:3])),
 
-    # Jv, orders in [-50, 50].
-    ScaledTable("jv_real_order", "J_n(x), n uniform on [-50, 50], x uniform on [0, 200], outside the weak region below",
+    # Jv, orders in [-50, 50], and orders 50 to 500.
+    ScaledTable("jv_real_order", "J_n(x), n uniform on [-50, 50], x uniform on [0, 200]",
                 besselj, jv_scale, [Uniform(-50, 50), Uniform(0, 200)], 2000,
-                keep=lambda n, x: not jv_normalised_by_series_late(n, x),
-                points=[(n, x) for n in (0.5, -0.5, 7.3, -7.3, 19.9, 20.5, 21.5, 30.5)
-                        for x in around(6.0, 1) + around(20.0, 1) + around(21.0, 1) + [10.0]
-                        if not jv_normalised_by_series_late(n, x)]),
-    ScaledTable("jv_series_normalised", "J_n(x), n uniform on [-50, 50], x uniform on [9, 22], where the low-order branch normalises with the series",
-                besselj, jv_scale, [Uniform(-50, 50), Uniform(9, 22)], 600,
-                keep=jv_normalised_by_series_late,
-                points=[(n, x) for n in (-0.5, -7.3, 25.5) for x in (10.0, 12.0)]),
-    ScaledTable("jv_small_argument", "J_n(x), n uniform on [-50, 50], x log-uniform on [1.2e-16, 1], |J_n(x)| < 1e290",
-                besselj, jv_scale, [Uniform(-50, 50), LogUniform(1.2e-16, 1)], 600,
-                keep=lambda n, x: n * math.log(x / 2) - math.lgamma(n + 1) < 667,
-                points=[(0.5, 1e-10), (-0.5, 1e-10), (2.5, 1e-12), (-7.3, 1e-8), (-20.546, 1.2e-5)]),
+                points=[(n, x) for n in (0.5, -0.5, 7.3, -7.3, 19.9, 20.5, 21.5, 30.5, -18.671913893107206)
+                        for x in around(2.0, 1) + around(6.0, 1) + around(20.0, 1) + around(100.0, 1) + [10.0, 12.592958009529065]]),
+    ScaledTable("jv_small_argument", "J_n(x), n uniform on [-50, 50], x log-uniform on [1e-300, 1], |J_n(x)| < 1e300",
+                besselj, jv_scale, [Uniform(-50, 50), LogUniform(1e-300, 1)], 600,
+                keep=lambda n, x: n * math.log(x / 2) - math.lgamma(n + 1) < 690,
+                points=[(0.5, 1e-10), (-0.5, 1e-10), (2.5, 1e-12), (-7.3, 1e-8), (-20.546, 1.2e-5),
+                        (0.5, 1e-16), (1e-17, 2.2e-308), (0.25, 1e-250), (-0.25, 1e-250), (0.75, 1e-130), (-0.4, 0.3)]),
     ScaledTable("jv_integer_order", "J_n(x), integer n uniform on [-50, 50], x uniform on [-200, 200]",
                 besselj, jv_scale, [IntUniform(-50, 50), Uniform(-200, 200)], 1000,
                 points=[(n, x) for n in (2, -2, 3, -3, 30) for x in (1.0, -1.0, 10.0, -10.0, 1e-10)]),
-    ScaledTable("jv_large_argument", "J_n(x), n uniform on [-50, 50], x log-uniform on [200, 2000]",
-                besselj, jv_scale, [Uniform(-50, 50), LogUniform(200, 2000)], 600),
+    ScaledTable("jv_large_argument", "J_n(x), n uniform on [-10, 10], x log-uniform on [100, 1e4]",
+                besselj, jv_scale, [Uniform(-10, 10), LogUniform(100, 1e4)], 800),
     ScaledTable("jv_large_argument_far", "J_n(x), n uniform on [-50, 50], x log-uniform on [2000, 1e6]",
                 besselj, jv_scale, [Uniform(-50, 50), LogUniform(2000, 1e6)], 600),
+    ScaledTable("jv_orders_to_500", "J_n(x), |n| uniform on [50, 500], x uniform on [0, 1000], |J_n(x)| < 1e300",
+                besselj, jv_scale, [Uniform(-500, 500), Uniform(0, 1000)], 800,
+                keep=lambda n, x: abs(n) >= 50 and (x == 0 or n * math.log(x / 2) - math.lgamma(n + 1) < 690),
+                points=[(100.5, 100.0), (400.25, 401.0), (300.5, 5000.0)]),
 
     # Jv, orders of 500 and more, by regime.
     ScaledTable("jv_large_order_series", "J_n(x), n uniform on [500, 3000], x < 3.6 sqrt(n): all below the subnormal range",
@@ -256,20 +213,24 @@ TABLES = [
                 besselj, jv_scale, [Uniform(50, 500), Uniform(45, 506)], 400,
                 keep=transition_regime),
 
-    # Yv, non-integer orders.
-    ScaledTable("yv_real_order", "Y_n(x), n uniform on [-50, 50] at least 0.05 from an integer, x uniform on (0, 200], outside Jv's weak region",
+    # Yv, non-integer orders (integer orders go to Yn).
+    ScaledTable("yv_real_order", "Y_n(x), non-integer n uniform on [-50, 50], x uniform on (0, 200]",
                 bessely, yv_scale, [Uniform(-50, 50), Uniform(0, 200)], 1500,
-                keep=lambda n, x: x > 0 and distance_to_integer(n) >= 0.05 and not yv_weak(n, x),
-                points=[(0.5, x) for x in (1.0, 10.0, 25.0, 100.0)]),
-    ScaledTable("yv_series_normalised", "Y_n(x), n uniform on [-50, 50] at least 0.05 from an integer, x uniform on [9, 22], where Jv(n, x) or Jv(-n, x) normalises with the series",
-                bessely, yv_scale, [Uniform(-50, 50), Uniform(9, 22)], 400,
-                keep=lambda n, x: distance_to_integer(n) >= 0.05 and yv_weak(n, x)),
-    ScaledTable("yv_near_integer", "Y_n(x), n within [1e-9, 0.05] of an integer in [-50, 50], x uniform on (0, 200]; scale magnified by 1/|sin(n pi)|",
-                bessely, yv_reflection_scale, [NearInteger(-50, 50, 1e-9, 0.05), Uniform(0, 200)], 500,
-                keep=lambda n, x: x > 0 and not yv_weak(n, x)),
-    ScaledTable("yv_small_argument", "Y_n(x), n uniform on [-50, 50] at least 0.05 from an integer, x log-uniform on [1.2e-16, 1], |Y_n(x)| < 1e290",
-                bessely, yv_scale, [Uniform(-50, 50), LogUniform(1.2e-16, 1)], 500,
-                keep=lambda n, x: distance_to_integer(n) >= 0.05 and math.lgamma(abs(n)) + abs(n) * math.log(2 / x) < 667),
+                keep=lambda n, x: x > 0,
+                points=[(0.5, x) for x in (1.0, 10.0, 25.0, 100.0)] + [(7.060363157772251, 12.464326160704209)]),
+    ScaledTable("yv_near_integer", "Y_n(x), n within [1e-15, 0.05] of an integer in [-50, 50], x uniform on (0, 200]",
+                bessely, yv_scale, [NearInteger(-50, 50, 1e-15, 0.05), Uniform(0, 200)], 600,
+                keep=lambda n, x: x > 0,
+                points=[(1e-14, 757.29), (1e-14, 5.0), (3.0000001, 2.5), (-30.999939257392704, 101.94946137786457)]),
+    ScaledTable("yv_small_argument", "Y_n(x), n uniform on [-50, 50], x log-uniform on [1e-300, 1], |Y_n(x)| < 1e300",
+                bessely, yv_scale, [Uniform(-50, 50), LogUniform(1e-300, 1)], 500,
+                keep=lambda n, x: math.lgamma(abs(n)) + abs(n) * math.log(2 / x) < 690,
+                points=[(0.5, 1e-17), (0.25, 1e-300), (-0.25, 1e-300)]),
+    ScaledTable("yv_large_argument", "Y_n(x), n uniform on [-10, 10], x log-uniform on [100, 1e4]",
+                bessely, yv_scale, [Uniform(-10, 10), LogUniform(100, 1e4)], 800),
+    ScaledTable("yv_orders_to_500", "Y_n(x), |n| uniform on [50, 500], x uniform on (0, 1000], |Y_n(x)| < 1e300",
+                bessely, yv_scale, [Uniform(-500, 500), Uniform(0, 1000)], 800,
+                keep=lambda n, x: abs(n) >= 50 and x > 0 and (x > abs(n) or math.lgamma(abs(n)) + abs(n) * math.log(2 / x) < 690)),
 
     # Iv.
     # Struve, on both sides of 18 and 30.

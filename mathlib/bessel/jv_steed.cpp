@@ -1,0 +1,439 @@
+// J_v(x) and Y_v(x) together, for v >= 0 and x > 0: Temme's series and Steed's continued
+// fractions, normalised through the Wronskian, in extended precision.
+//
+// Below the order (or x < 2): CF1 gives f = J_v'/J_v; the recurrence runs J downward (in ratios)
+// from v to mu = v - nl, with |mu| <= 1/2 for x < 2 and mu < x - 1/2 otherwise. At mu, Y_mu and
+// Y_(mu+1) come from Temme's series (x < 2) or from CF2, Steed's complex continued fraction for
+// (J' + iY') / (J + iY) (x >= 2); the Wronskian J Y' - J' Y = 2 / (pi x) fixes J_mu, which scales
+// the ratios back to J_v, and Y recurs upward (its stable direction) from mu to v. Above the
+// order, J comes from a backward recurrence from beyond x down to |mu| <= 1/2 instead, scaled by
+// CF2 there. Temme's series works at every mu in [-1/2, 1/2], integer orders and their
+// neighbourhoods included, which is where the reflection formula for Y cancels. The recurrences
+// rescale by powers of two and carry the exponent; the results are formed with one scaling at
+// the end. Accuracy: see Jv and Yv.
+#include "bessel/jv_kernels_internal.h"
+
+#include "elementary/elementary.h"
+#include "foundations/constants.h"
+#include "foundations/fp.h"
+#include "gamma/gamma.h"
+
+namespace sf {
+
+namespace {
+
+// Taylor coefficients c_0 ... c_25 of 1/Gamma(1 + z), from tools/rgamma_taylor.py.
+constexpr double RGAMMA_TAYLOR[] = {
+    1.0,
+    5.7721566490153286e-1,
+    -6.5587807152025388e-1,
+    -4.2002635034095236e-2,
+    1.6653861138229149e-1,
+    -4.2197734555544337e-2,
+    -9.6219715278769736e-3,
+    7.2189432466630995e-3,
+    -1.1651675918590651e-3,
+    -2.1524167411495097e-4,
+    1.2805028238811619e-4,
+    -2.0134854780788239e-5,
+    -1.2504934821426707e-6,
+    1.1330272319816959e-6,
+    -2.0563384169776071e-7,
+    6.1160951044814158e-9,
+    5.0020076444692229e-9,
+    -1.1812745704870201e-9,
+    1.0434267116911005e-10,
+    7.7822634399050713e-12,
+    -3.6968056186422057e-12,
+    5.100370287454476e-13,
+    -2.0583260535665068e-14,
+    -5.348122539423018e-15,
+    1.2267786282382608e-15,
+    -1.1812593016974588e-16,
+};
+constexpr int RGAMMA_COUNT = sizeof(RGAMMA_TAYLOR) / sizeof(RGAMMA_TAYLOR[0]);
+
+using ld = long double;
+
+constexpr double EPS = 0x1p-54;
+constexpr ld EPS_L = 0x1p-66L;
+constexpr ld PI_L = 3.14159265358979323846264338327950288L;
+// The recurrences rescale by 2^-1000 above 2^1000 (one step grows by less than 2^410).
+constexpr ld BIG_L = 0x1p1000L;
+constexpr ld INV_BIG_L = 0x1p-1000L;
+constexpr int BIG_EXP = 1000;
+
+ld AbsL(ld a) {
+  return a < 0 ? -a : a;
+}
+
+// The square root of a positive long double: the double root and one Newton step.
+ld SqrtL(ld a) {
+  const ld r = Sqrt(static_cast<double>(a));
+  return 0.5L * (r + a / r);
+}
+
+// m 2^e rounded to double, the sign kept through overflow and underflow. m is brought near 1
+// first, since it may lie outside the double range.
+double ToDoubleScaled(ld m, int e) {
+  if (m == 0) return 0;
+  while (AbsL(m) > 0x1p512L) {
+    m = m * 0x1p-512L;
+    e = e + 512;
+  }
+  while (AbsL(m) < 0x1p-512L) {
+    m = m * 0x1p512L;
+    e = e - 512;
+  }
+  if (e > 2200) e = 2200;
+  if (e < -2200) e = -2200;
+  const double r = Ldexp(Abs(static_cast<double>(m)), e);
+  return (m < 0) ? -r : r;
+}
+
+// Hankel's expansion is used from x = HANKEL_MIN on where x >= HANKEL_ORDER v^2 (its terms
+// grow at most to about 2^11 before they fall).
+constexpr double HANKEL_MIN = 100;
+constexpr double HANKEL_ORDER = 0.0625;
+
+// Temme's functions Gamma1(mu) = (1/Gamma(1 - mu) - 1/Gamma(1 + mu)) / (2 mu) and
+// Gamma2(mu) = (1/Gamma(1 - mu) + 1/Gamma(1 + mu)) / 2, from the odd and even parts of the Taylor
+// series of 1/Gamma(1 + z), with 1/Gamma(1 + mu) and 1/Gamma(1 - mu).
+void TemmeGammas(double mu, ld* gam1, ld* gam2, ld* gampl, ld* gammi) {
+  const ld m2 = static_cast<ld>(mu) * mu;
+  ld even = 0;
+  ld odd = 0;
+  for (int k = RGAMMA_COUNT - 1; k >= 0; --k) {
+    if (k % 2 == 0) {
+      even = even * m2 + RGAMMA_TAYLOR[k];
+    } else {
+      odd = odd * m2 + RGAMMA_TAYLOR[k];
+    }
+  }
+  *gam1 = -odd;
+  *gam2 = even;
+  *gampl = even + mu * odd;  // 1/Gamma(1 + mu)
+  *gammi = even - mu * odd;  // 1/Gamma(1 - mu)
+}
+
+// sin(pi t) / (pi t) for |t| <= 1/2, 1 at t = 0.
+double SinPiOverPi(double t) {
+  const double a = PI * t;
+  if (Abs(a) < 0x1p-27) return 1 - a * a / 6;
+  return Sin(a) / a;
+}
+
+}  // namespace
+
+void SinCosPi(double t, double* s, double* c) {
+  // t - 2 floor(t/2) is exact for |t| < 2^52; then t = k + d with k an integer, |d| <= 1/2.
+  double r = t - 2 * Floor(0.5 * t);
+  const double k = Floor(r + 0.5);
+  const double d = r - k;
+  const double sd = Sin(PI * d);
+  const double cd = Sin(PI * (0.5 - Abs(d)));  // cos(pi d), accurate near |d| = 1/2
+  const bool odd = k == 1;                     // k is 0, 1 or 2
+  *s = odd ? -sd : sd;
+  *c = odd ? -cd : cd;
+  if (d == 0) *s = 0;
+}
+
+int JvYvSteed(double v, double x, double* jv, double* yv) {
+  if (x < 0x1p-1000) {
+    // Only for v <= 1/2 (no recurrence): 1/x may overflow, but at such x the first term of
+    // Temme's series is Y_v to the last bit, and the ascending series' first term J_v.
+    const double pimu = PI * v;
+    const double fact1 = (Abs(pimu) < EPS) ? 1 : pimu / Sin(pimu);
+    const double dl = -Log(0.5 * x);
+    const double e = v * dl;
+    const double fact2 = (Abs(e) < 0x1p-26) ? 1 + e * e / 6 : Sinh(e) / e;
+    ld gam1, gam2, gampl, gammi;
+    TemmeGammas(v, &gam1, &gam2, &gampl, &gammi);
+    const ld ee = Pow(0.5 * x, -v);
+    ld ch = Cosh(e);
+    ld sh_over_e = fact2;
+    if (Abs(e) > 1) {
+      ch = 0.5L * (ee + 1 / ee);
+      sh_over_e = 0.5L * (ee - 1 / ee) / e;
+    }
+    const ld ff = 2 / PI_L * fact1 * (gam1 * ch + gam2 * sh_over_e * dl);
+    const ld q = 1 / (ee * PI_L * gammi);
+    const double s3 = SinPiOverPi(0.5 * v);
+    const ld r = PI_L * (0.5 * pimu) * s3 * s3;
+    *yv = static_cast<double>(-(ff + r * q));
+    *jv = JvSeries(v, x);
+    return 0;
+  }
+
+  const ld xl = x;
+  const ld xi = 1 / xl;
+  const ld xi2 = 2 * xi;
+  const ld w = xi2 / PI_L;  // the Wronskian 2 / (pi x)
+  // Where x is above the order, J_v and J_(v+1) come from a backward recurrence instead of CF1
+  // (below), run on down to |mu| <= 1/2, where CF2 converges fastest.
+  const bool oscillatory = x >= 2 && v < x - 0.5;
+  int nl;
+  if (x < 2 || oscillatory) {
+    nl = static_cast<int>(v + 0.5);
+  } else {
+    const double d = v - x + 1.5;
+    nl = (d > 0) ? static_cast<int>(d) : 0;
+  }
+  const double mu = v - nl;  // exact
+  const ld mu2 = static_cast<ld>(mu) * mu;
+
+  // CF1: h = J_v'/J_v = v/x - J_(v+1)/J_v, by the modified Lentz method; isign follows the sign
+  // of J_v relative to the ratios. Used below the order (and for x < 2), where it converges in
+  // a few terms.
+  const ld tiny = 0x1p-1000L;
+  ld h = v * xi;
+  if (h < tiny) h = tiny;
+  ld b = 2 * h;
+  ld d = 0;
+  ld c = h;
+  int isign = 1;
+  for (int i = 1; i <= 100000 && !oscillatory; ++i) {
+    b = b + xi2;
+    d = b - d;
+    if (AbsL(d) < tiny) d = tiny;
+    c = b - 1 / c;
+    if (AbsL(c) < tiny) c = tiny;
+    d = 1 / d;
+    const ld del = c * d;
+    h = del * h;
+    if (d < 0) isign = -isign;
+    if (AbsL(del - 1) < EPS_L) break;
+  }
+
+  // Downward recurrence of J from v to mu in ratios, with J_v = isign and J_v' = h isign. The
+  // orders mu + l are exact; each factor (mu + l)/x is formed afresh, since a running difference
+  // would carry the rounding of every step into the small factors at the bottom.
+  ld jl = isign;
+  ld jpl = h * jl;
+  const ld jl1 = jl;
+  int je = 0;  // the running values are 2^je times these
+  for (int l = oscillatory ? 0 : nl; l >= 1; --l) {
+    const ld jtemp = ((mu + l) * xi) * jl + jpl;
+    jpl = ((mu + (l - 1)) * xi) * jtemp - jl;
+    jl = jtemp;
+    if (AbsL(jl) > BIG_L) {
+      jl = jl * INV_BIG_L;
+      jpl = jpl * INV_BIG_L;
+      je = je + BIG_EXP;
+    }
+  }
+  if (jl == 0) jl = EPS_L;
+  const ld f = jpl / jl;  // J_mu' / J_mu
+
+  ld jmu, ymu, ymup1;
+  if (x < 2) {
+    // Temme's series for Y_mu and Y_(mu+1).
+    const double x2 = 0.5 * x;
+    const double pimu = PI * mu;
+    const ld fact1 = (Abs(pimu) < EPS) ? 1 : pimu / static_cast<ld>(Sin(pimu));
+    const double dl = -Log(x2);
+    const double e = mu * dl;
+    const ld fact2 =
+        (Abs(e) < 0x1p-26) ? 1 + static_cast<ld>(e) * e / 6 : Sinh(e) / static_cast<ld>(e);
+    ld gam1, gam2, gampl, gammi;
+    TemmeGammas(mu, &gam1, &gam2, &gampl, &gammi);
+    // e^(mu ln(2/x)) as (x/2)^-mu: one rounding instead of the rounding of the exponent, which
+    // would cost |e| ulps; cosh(e) and sinh(e) from it where |e| > 1.
+    const ld ee = Pow(x2, -mu);
+    ld ch = Cosh(e);
+    ld sh_over_e = fact2;
+    if (Abs(e) > 1) {
+      ch = 0.5L * (ee + 1 / ee);
+      sh_over_e = 0.5L * (ee - 1 / ee) / e;
+    }
+    ld ff = 2 / PI_L * fact1 * (gam1 * ch + gam2 * sh_over_e * dl);
+    ld p = ee / (gampl * PI_L);
+    ld q = 1 / (ee * PI_L * gammi);
+    const ld s3 = SinPiOverPi(0.5 * mu);
+    const ld r = PI_L * (0.5L * PI_L * mu) * s3 * s3;
+    ld cc = 1;
+    const ld dd = -static_cast<ld>(x2) * x2;
+    ld sum = ff + r * q;
+    ld sum1 = p;
+    for (int i = 1; i <= 1000; ++i) {
+      const ld di = i;
+      ff = (di * ff + p + q) / (di * di - mu2);
+      cc = cc * (dd / di);
+      p = p / (di - mu);
+      q = q / (di + mu);
+      const ld del = cc * (ff + r * q);
+      sum = sum + del;
+      const ld del1 = cc * p - di * del;
+      sum1 = sum1 + del1;
+      if (AbsL(del) < (1 + AbsL(sum)) * EPS_L) break;
+    }
+    ymu = -sum;
+    ymup1 = -sum1 * xi2;
+    if (mu < 0 && x < 0.5) {
+      // For mu < 0 both J_mu and Y_mu grow like x^mu, and J Y' - J' Y cancels by (x/2)^(2 mu):
+      // J_mu from its ascending series instead, which has no cancellation here.
+      ld u = 1;
+      ld sj = 1;
+      for (int k = 1; k <= 100; ++k) {
+        u = u * (dd / (k * (k + static_cast<ld>(mu))));
+        sj = sj + u;
+        if (AbsL(u) < EPS_L * sj) break;
+      }
+      jmu = gampl * sj / ee;
+    } else {
+      const ld ypmu = mu * xi * ymu - ymup1;
+      jmu = w / (ypmu - f * ymu);
+    }
+  } else {
+    // CF2: p + iq = (J_mu' + i Y_mu') / (J_mu + i Y_mu), Steed's algorithm with complex
+    // arithmetic in pairs.
+    ld a = 0.25L - mu2;
+    ld p = -0.5L * xi;
+    ld q = 1;
+    const ld br = 2 * xl;
+    ld bi = 2;
+    ld fc = a * xi / (p * p + q * q);
+    ld cr = br + q * fc;
+    ld ci = bi + p * fc;
+    ld den = br * br + bi * bi;
+    ld dr = br / den;
+    ld di = -bi / den;
+    ld dlr = cr * dr - ci * di;
+    ld dli = cr * di + ci * dr;
+    ld temp = p * dlr - q * dli;
+    q = p * dli + q * dlr;
+    p = temp;
+    for (int i = 2; i <= 100000; ++i) {
+      a = a + 2 * (i - 1);
+      bi = bi + 2;
+      dr = a * dr + br;
+      di = a * di + bi;
+      if (AbsL(dr) + AbsL(di) < tiny) dr = tiny;
+      fc = a / (cr * cr + ci * ci);
+      cr = br + cr * fc;
+      ci = bi - ci * fc;
+      if (AbsL(cr) + AbsL(ci) < tiny) cr = tiny;
+      den = dr * dr + di * di;
+      dr = dr / den;
+      di = -di / den;
+      dlr = cr * dr - ci * di;
+      dli = cr * di + ci * dr;
+      temp = p * dlr - q * dli;
+      q = p * dli + q * dlr;
+      p = temp;
+      if (AbsL(dlr - 1) + AbsL(dli) < EPS_L) break;
+    }
+    if (oscillatory) {
+      // x above the order: CF1's forward evaluation passes through the oscillatory range, where
+      // its near-zero denominators magnify the rounding (about x ulps at x = 1000). The values
+      // J_v and J_mu, J_(mu+1), up to one positive factor, from the backward recurrence started
+      // at an order N where J is the minimal solution by far (J_N / |Y_N| below 2^-70 needs
+      // N - x > 8.4 x^(1/3)), which is neutral in the oscillatory range instead. The factor is
+      // S = sqrt(w q / (D^2 + q^2 A^2)), with A = J_mu, D = (p - mu/x) A + J_(mu+1): then
+      // J_mu = A S and Y_mu = D S / q, dividing by neither value near its zeros.
+      const int top = static_cast<int>(x - mu + 10 * Cbrt(x)) + 30;
+      ld bk1 = 0;          // J_(mu+k+1)
+      ld bk = 0x1p-1000L;  // J_(mu+k)
+      ld at_v = 0;
+      for (int k = top; k >= 1; --k) {
+        if (k == nl) at_v = bk;
+        // mu + k in extended precision: above v it may need more bits than a double holds, and a
+        // rounded order perturbs every later step.
+        const ld prev = ((static_cast<ld>(mu) + k) * xi2) * bk - bk1;  // J_(mu+k-1)
+        bk1 = bk;
+        bk = prev;
+        if (AbsL(bk) > BIG_L) {
+          bk = bk * INV_BIG_L;
+          bk1 = bk1 * INV_BIG_L;
+          at_v = at_v * INV_BIG_L;
+        }
+      }
+      if (nl == 0) at_v = bk;
+      // Only ratios count: brought near 1 for the square root in double range.
+      const ld norm = (AbsL(bk) > AbsL(bk1)) ? AbsL(bk) : AbsL(bk1);
+      const ld am = bk / norm;
+      const ld bm = bk1 / norm;
+      const ld dm = (p - mu * xi) * am + bm;
+      const ld sm = SqrtL(w * q / (dm * dm + q * q * am * am));
+      *jv = static_cast<double>((at_v / norm) * sm);
+      ymu = dm * sm / q;
+      const ld jm = am * sm;
+      const ld ypm = p * ymu + q * jm;  // from J' + iY' = (p + iq)(J + iY)
+      ymup1 = mu * xi * ymu - ypm;
+      jmu = jm;
+      jl = 1;
+    } else {
+      const ld gam = (p - f) / q;
+      jmu = SqrtL(w / ((p - f) * gam + q));
+      if (jl < 0) jmu = -jmu;
+      ymu = jmu * gam;
+      const ld ypmu = ymu * (p + q / gam);
+      ymup1 = mu * xi * ymu - ypmu;
+    }
+  }
+
+  if (!oscillatory) *jv = ToDoubleScaled(jl1 * (jmu / jl), -je);
+
+  // Upward recurrence of Y from mu to v.
+  int ye = 0;
+  for (int i = 1; i <= nl; ++i) {
+    const ld ytemp = ((mu + i) * xi2) * ymup1 - ymu;
+    ymu = ymup1;
+    ymup1 = ytemp;
+    if (AbsL(ymup1) > BIG_L) {
+      ymu = ymu * INV_BIG_L;
+      ymup1 = ymup1 * INV_BIG_L;
+      ye = ye + BIG_EXP;
+    }
+  }
+  *yv = ToDoubleScaled(ymu, ye);
+  return 0;
+}
+
+}  // namespace sf
+
+namespace sf {
+
+int JvYvReal(double v, double x, double* jv, double* yv) {
+  const double a = Abs(v);
+  double j, y;
+  if (IsNan(x)) {
+    *jv = x;
+    *yv = x;
+    return 0;
+  }
+  if (x == INF_VALUE) {
+    // Both decay like sqrt(2 / (pi x)).
+    *jv = 0;
+    *yv = 0;
+    return 0;
+  }
+  if (x < 0x1p-400 && a > 0.5) {
+    // The leading terms: J_a = (x/2)^a / Gamma(a + 1), Y_a = -Gamma(a) (x/2)^-a / pi; the next
+    // ones are smaller by (x/2)^2 or (x/2)^(2a), below 2^-800.
+    j = JvSeries(a, x);
+    y = (a > 170) ? -INF_VALUE : -(Pow(0.5 * x, -a) * (Gamma(a) / PI));
+  } else if (!(x >= HANKEL_MIN && x >= HANKEL_ORDER * a * a &&
+               JvYvLargeArgument(a, x, &j, &y) == 0)) {
+    JvYvSteed(a, x, &j, &y);
+  }
+  if (v >= 0) {
+    *jv = j;
+    *yv = y;
+    return 0;
+  }
+  // J_-a = cos(a pi) J_a - sin(a pi) Y_a, Y_-a = sin(a pi) J_a + cos(a pi) Y_a.
+  double s, c;
+  SinCosPi(a, &s, &c);
+  if (!IsFinite(y)) {
+    // Y_a overflows: J_-a and Y_-a are +-infinite unless sin or cos vanishes.
+    *jv = (s == 0) ? c * j : -s * y;
+    *yv = (c == 0) ? s * j : c * y;
+    return 0;
+  }
+  *jv = c * j - s * y;
+  *yv = s * j + c * y;
+  return 0;
+}
+
+}  // namespace sf

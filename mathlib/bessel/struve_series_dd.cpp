@@ -1,0 +1,84 @@
+// The ascending series of the Struve function summed in double-double.
+//
+// H_v(x) = (x/2)^(v+1) sum_k (-1)^k (x/2)^(2k) / (Gamma(k + 3/2) Gamma(k + v + 3/2)). For x
+// large against the order the terms grow to about e^x / x times the sum before they fall, and
+// cancel: summed in pairs of doubles (about 2^-104 of the largest term) the sum keeps the full
+// double precision up to x = 35 (e^35 ~ 2^50). The prefactor (x/2)^(v+1) / Gamma(v + 3/2) and
+// 1/Gamma(3/2) are formed in double, directly where they stay in range, otherwise in logarithms.
+#include "bessel/struve_internal.h"
+
+#include "elementary/elementary.h"
+#include "foundations/constants.h"
+#include "foundations/double_double.h"
+#include "foundations/fp.h"
+#include "gamma/gamma.h"
+
+namespace sf {
+
+double StruveSeriesDD(double v, double x, double* err) {
+  using dd::DoubleDouble;
+  double s;
+  double largest = 1;
+  if (x < 8 && v > -1) {
+    // Below 8 the terms exceed the sum by less than e^8 / 8 (2^8.5) for such orders: extended
+    // precision (2^-64) is enough, and much cheaper than pairs.
+    using ld = long double;
+    const ld z = 0.25L * x * x;
+    const ld c = static_cast<ld>(v) + 0.5L;
+    ld term = 1;
+    ld sum = 1;
+    for (int k = 1; k <= 1200; ++k) {
+      term = -term * z / ((k + 0.5L) * (k + c));
+      sum = sum + term;
+      const ld at = (term < 0) ? -term : term;
+      if (at > largest) largest = static_cast<double>(at);
+      if (k > x && at < 0x1p-66L * ((sum < 0) ? -sum : sum)) break;
+    }
+    s = static_cast<double>(sum);
+    largest = largest * 0x1p41;  // its rounding, in the pairs' scale 2^-103 below
+  } else {
+    const DoubleDouble z = dd::Mul(dd::TwoProd(x, x), 0.25);  // x^2 / 4, exact
+    const DoubleDouble c = dd::TwoSum(v, 0.5);                // v + 1/2
+    DoubleDouble term{1, 0};
+    DoubleDouble sum{1, 0};
+    for (int k = 1; k <= 1200; ++k) {
+      // t_k = -t_(k-1) z / ((k + 1/2)(k + v + 1/2)).
+      const DoubleDouble den = dd::Mul(dd::Add(c, static_cast<double>(k)), k + 0.5);
+      term = dd::Neg(dd::Div(dd::Mul(term, z), den));
+      sum = dd::Add(sum, term);
+      if (Abs(term.hi) > largest) largest = Abs(term.hi);
+      // Past the largest terms (k > x) and past the factors k + v + 1/2 near 0 (k > -v), where
+      // the terms of a negative order grow again.
+      if (k > x && k > -v && Abs(term.hi) < 0x1p-110 * Abs(sum.hi)) break;
+    }
+    s = dd::ToDouble(sum);
+  }
+  // Relative to the sum: the rounding of the largest term (in the pairs' 2^-103), and a few ulps
+  // of the prefactor.
+  const double relative = (0x1p-103 * largest + 0x1p-51 * Abs(s)) / Abs(s);
+  // 1/Gamma(3/2) = 2/sqrt(pi).
+  constexpr double INV_GAMMA_3_2 = 1.1283791670955126;
+  const double h = 0.5 * x;
+  const double g = v + 1.5;
+  if (g > -170 && g < 170) {
+    const double p = Pow(h, v + 1);
+    const double r = p / Gamma(g);
+    if (IsFinite(p) && r != 0 && Abs(r) > 0x1p-1000) {
+      const double h1 = INV_GAMMA_3_2 * r * s;
+      *err = relative * Abs(h1);
+      return h1;
+    }
+  }
+  const double t = (v + 1) * Log(h) - LogGamma(g);
+  const int sign = gamma_sign;
+  if (t < -745.2) {
+    *err = 0;
+    return 0;
+  }
+  // The exponent's rounding adds |t| ulps (twice over, for the two logarithms).
+  const double h1 = sign * (INV_GAMMA_3_2 * Exp(t)) * s;
+  *err = (relative + 0x1p-52 * Abs(t)) * Abs(h1);
+  return h1;
+}
+
+}  // namespace sf
