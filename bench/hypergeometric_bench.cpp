@@ -55,6 +55,17 @@ Inputs WithCAsAPlusBPlusOne(Inputs r) {
   return r;
 }
 INPUTS(Hyp2F1Logarithmic, WithCAsAPlusBPlusOne(Draw(6, 0.1, 5, 0.1, 5, 0, 0, 0.9, 0.98)))
+// a, b, c in [-10, 10]: below x = 1/2 in modulus, the connection formula above 1/2, its limit
+// form at integer c - a - b (c = a + b + 2), and below x = -1 (no platform counterpart there:
+// libstdc++'s hyperg takes |x| < 1 only).
+INPUTS(Hyp2F1Wide, Draw(7, -10, 10, -10, 10, -10, 10, -1, 0.5))
+INPUTS(Hyp2F1WideNearOne, Draw(8, -10, 10, -10, 10, -10, 10, 0.5, 0.999))
+Inputs WithCAsAPlusBPlusTwo(Inputs r) {
+  for (int i = 0; i < kCount; ++i) r.c[i] = r.a[i] + r.b[i] + 2;
+  return r;
+}
+INPUTS(Hyp2F1WideIntegerD, WithCAsAPlusBPlusTwo(Draw(9, -4, 4, -4, 4, 0, 0, 0.5, 0.999)))
+INPUTS(Hyp2F1WideBelowMinusOne, Draw(10, -10, 10, -10, 10, -10, 10, -10, -1))
 
 // Times ours over the inputs; with a platform counterpart, also reports the ratio of the two.
 template <typename Ours, typename Theirs>
@@ -168,6 +179,18 @@ GAUSS_PAIR(Hyp2F1, Hyp2F1Series);
 GAUSS_PAIR(Hyp2F1BelowMinusHalf, Hyp2F1Below);
 GAUSS_PAIR(Hyp2F1NearOne, Hyp2F1NearOne);
 GAUSS_PAIR(Hyp2F1Logarithmic, Hyp2F1Logarithmic);
+GAUSS_PAIR(Hyp2F1WideParameters, Hyp2F1Wide);
+GAUSS_PAIR(Hyp2F1WideNearOne, Hyp2F1WideNearOne);
+GAUSS_PAIR(Hyp2F1WideIntegerD, Hyp2F1WideIntegerD);
+
+void BM_Hyp2F1BelowMinusOne(benchmark::State& s) {
+  const Inputs& in = Hyp2F1WideBelowMinusOne();
+  Run(
+      s,
+      [&in](int i) { return sf::Hyp2F1(in.a[i], in.b[i], in.c[i], in.x[i]); },
+      [](int) { return 0.0; },
+      false);
+}
 
 void BM_Hyp2F1Transform(benchmark::State& s) {
   const Inputs& in = Hyp2F1NearOne();
@@ -195,5 +218,6 @@ BENCHMARK(BM_HyperGeoAsymptotic);
 BENCHMARK(BM_HyperGeoAsymptoticSum);
 BENCHMARK(BM_Hyp2F1Transform);
 BENCHMARK(BM_Hyp2F1Series);
+BENCHMARK(BM_Hyp2F1BelowMinusOne);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "hypergeometric/hyp2f1_internal.h"
 #include "hypergeometric/hypergeometric_internal.h"
 #include "sfcalc.h"
 #include "support/test_support.h"
@@ -14,35 +15,15 @@ namespace {
 
 using sf::bits::ToBits;
 using sf::test::ExpectReportAndResult;
+using sf::test::ScaleColumn;
 using Split = sf::test::SplitByReport;
 
 const char* const kPloss = "hyp2f1 partial loss of precision error";
 const char* const kOverflow = "hyp2f1 overflow error";
+const char* const kTloss = "hyp2f1 total loss of precision error";
 
 double Hyp2F1Of(const std::vector<double>& v) {
   return sf::Hyp2F1(v[0], v[1], v[2], v[3]);
-}
-
-// sum |u_k| of the power series at x (a polynomial in the tables that use it).
-double TermMagnitudeSum(const std::vector<double>& v) {
-  long double u = 1;
-  long double sum = 1;
-  for (int k = 0; k < 100000 && u != 0; ++k) {
-    u *= std::fabs((v[0] + k) * static_cast<long double>(v[1] + k) * v[3] /
-                   ((v[2] + k) * (k + 1.0L)));
-    sum += u;
-    if (u < 1e-30L * sum) break;
-  }
-  return static_cast<double>(sum);
-}
-
-// d = c - a - b < 0 and a poor estimate from Hyp2F1Transform: the value is rebuilt by the
-// recurrence in c.
-bool Rebuilt(const std::vector<double>& v) {
-  if (!(v[2] - v[0] - v[1] < 0)) return false;
-  double err = 0;
-  sf::Hyp2F1Transform(v[0], v[1], v[2], v[3], &err);
-  return !(err < 1e-12);
 }
 
 // The worst errors of the cases of a table that pass the filter, split by whether the call
@@ -59,33 +40,27 @@ TEST(Hyp2F1Accuracy, PowerSeries) {
   sf::test::ExpectTableWithin("hyp2f1_series", Hyp2F1Of, 20);  // measured 17.5 ulp
 }
 
-// -0.5 <= x < 0: the series alternates, and cancels where its terms first grow.
-TEST(Hyp2F1Accuracy, AlternatingSeries) {
-  const Split s = MeasureSplit("hyp2f1_alternating");
-  EXPECT_EQ(s.reported, 0);
-  EXPECT_LE(s.worst_unreported, 3000) << s.worst;  // measured 2.94e3 ulp (3.57e-13)
-}
-
-// -1 <= x < -0.5: the transformation to w = -x/(1-x) in (1/3, 1/2].
-TEST(Hyp2F1Accuracy, BelowMinusOneHalf) {
-  const Split s = MeasureSplit("hyp2f1_below");
-  EXPECT_EQ(s.reported, 0);
-  EXPECT_LE(s.worst_unreported, 400) << s.worst;  // measured 387 ulp
-}
-
-// 0.9 < x < 1, c - a - b not an integer: the series, or the transformation to 1 - x where the
-// series converges too slowly.
-TEST(Hyp2F1Accuracy, NearOne) {
-  const Split s = MeasureSplit("hyp2f1_near_one");
-  EXPECT_EQ(s.reported, 0);
-  EXPECT_LE(s.worst_unreported, 300) << s.worst;  // measured 297 ulp
-}
-
-// 0.9 < x < 1 with c - a - b an integer from -3 to 3: the logarithmic formula.
-TEST(Hyp2F1Accuracy, LogarithmicCases) {
-  const Split s = MeasureSplit("hyp2f1_log");
-  EXPECT_EQ(s.reported, 0);
-  EXPECT_LE(s.worst_unreported, 250) << s.worst;  // measured 215 ulp
+// The other regions, none of them reported: -0.5 <= x < 0, where the double series is kept
+// only while its terms stay below 64 times its sum (else double-double); -1 <= x < -0.5, the
+// series in w = -x/(1-x) in (1/3, 1/2]; 0.9 < x < 1 (c - a - b an integer from -3 to 3 in
+// hyp2f1_log), the connection formula to 1 - x, or where it cancels the series in x; x = -1.
+TEST(Hyp2F1Accuracy, PositiveParameters) {
+  const struct {
+    const char* name;
+    double bound;  // ulp
+  } tables[] = {
+      {"hyp2f1_alternating", 60},  // measured 50.3 ulp
+      {"hyp2f1_below", 40},        // measured 34.5 ulp
+      {"hyp2f1_near_one", 90},     // measured 79.0 ulp
+      {"hyp2f1_log", 100},         // measured 85.2 ulp
+      {"hyp2f1_minus_one", 60},    // measured 50.4 ulp
+  };
+  for (const auto& t : tables) {
+    SCOPED_TRACE(t.name);
+    const Split s = MeasureSplit(t.name);
+    EXPECT_EQ(s.reported, 0);
+    EXPECT_LE(s.worst_unreported, t.bound) << s.worst;
+  }
 }
 
 // x = 1: Gauss's sum of four gamma values.
@@ -93,58 +68,40 @@ TEST(Hyp2F1Accuracy, AtOne) {
   sf::test::ExpectTableWithin("hyp2f1_one", Hyp2F1Of, 50);  // measured 47.4 ulp
 }
 
-// x = -1, c - a - b > -1.
-TEST(Hyp2F1Accuracy, AtMinusOne) {
-  const Split s = MeasureSplit("hyp2f1_minus_one");
-  EXPECT_LE(s.worst_unreported_rel, 1.2e-12) << s.worst;  // measured 1.05e-12 (6.81e3 ulp)
-  EXPECT_LE(s.reported, 1);                               // measured 1 of 300
-}
+// ---- Accuracy, wide parameters (a, b, c in [-10, 10], x in [-10, 1)) -----------------------
+// Measured against the scale max(|f|, |x f'|) (the table's last column), with no report.
 
-// ---- Accuracy, wide parameters (a, b, c in [-10, 10], |x| <= 1) -----------------------------
+struct WideTable {
+  const char* name;
+  double bound;  // units of the scale
+};
 
-// Outside the rebuilt region the error estimate is honest: every result without the report is
-// within 1e-12 of the truth, and no result better than 1e-14 is reported.
-TEST(Hyp2F1Accuracy, WideParametersReportTheirPrecisionLoss) {
-  const Split s = MeasureSplit(
-      "hyp2f1_wide",
-      [](const std::vector<double>& v) { return !Rebuilt(v); },
-      nullptr,
-      " (direct)");
-  EXPECT_LE(s.worst_unreported_rel, 1.5e-12) << s.worst;  // measured 1.29e-12 (8.63e3 ulp)
-  EXPECT_GE(s.best_reported_rel, 1e-14);                  // measured 2.01e-14
-  EXPECT_LE(s.reported, 50);                              // measured 40 of 1949
-}
-
-// The values rebuilt by the recurrence in c from c + n and c + n + 1 carry no report of their
-// own, and the recurrence, run downwards over n steps, can amplify the errors of its two
-// starting values: this is the weak region of the method.
-TEST(Hyp2F1Accuracy, RebuiltByTheRecurrenceInC) {
-  const Split s = MeasureSplit("hyp2f1_wide", Rebuilt, nullptr, " (rebuilt)");
-  EXPECT_GT(s.cases, 0);
-  EXPECT_LE(s.worst_unreported_rel, 6e-11) << s.worst;  // measured 4.73e-11 (2.76e5 ulp)
-}
-
-// Negative integer a: polynomials, with zeros, measured against sum |u_k|, 1 < |x| <= 10
-// included. From x >= -0.5 on the polynomial is summed as it stands.
-TEST(Hyp2F1Accuracy, TerminatingPolynomial) {
-  const Split s = MeasureSplit(
-      "hyp2f1_polynomial",
-      [](const std::vector<double>& v) { return v[3] >= -0.5; },
-      TermMagnitudeSum,
-      " (x >= -0.5)");
-  EXPECT_LE(s.worst_unreported, 4) << s.worst;  // measured 3.04 ulp of the scale
-}
-
-// Below -0.5 the transformation to w = -x/(1-x) keeps the smaller of a and b in the power of
-// 1 - x; when that is b, the polynomial becomes an infinite series in w that may cancel. The
-// estimate then mostly says so, but the results without a report are weaker.
-TEST(Hyp2F1Accuracy, TerminatingPolynomialBelowMinusOneHalf) {
-  const Split s = MeasureSplit(
-      "hyp2f1_polynomial",
-      [](const std::vector<double>& v) { return v[3] < -0.5; },
-      TermMagnitudeSum,
-      " (x < -0.5)");
-  EXPECT_LE(s.worst_unreported, 8000) << s.worst;  // measured 6.94e3 ulp of the scale
+TEST(Hyp2F1Accuracy, WideParameters) {
+  const WideTable tables[] = {
+      // -1 <= x < 1: the series where it settles without cancelling, else in double-double in
+      // x or x/(x-1), and the connection formula to 1 - x above 1/2.
+      {"hyp2f1_unit_wide", 100},  // measured 79.8
+      // x < -1: Pfaff's transformation and the connection formula to 1/(1-x).
+      {"hyp2f1_negative_wide", 75},  // measured 61.1
+      // 1 - x down to 1e-15.
+      {"hyp2f1_near_one_wide", 10},  // measured 8.35
+      // c - a - b on or near an integer: the limit form of the connection formula.
+      {"hyp2f1_integer_d", 60},  // measured 50.5
+      // a - b on or near an integer below x = -1.
+      {"hyp2f1_integer_ab", 60},  // measured 50.5
+      // Both at once.
+      {"hyp2f1_doubly_degenerate", 90},  // measured 77.3
+      // c, or a and c - a, near the non-positive integers.
+      {"hyp2f1_near_poles", 80},  // measured 64.7
+      // Polynomials (c possibly a negative integer below their degree), x in [-10, 10].
+      {"hyp2f1_polynomial_wide", 45},  // measured 38.0
+  };
+  for (const WideTable& t : tables) {
+    SCOPED_TRACE(t.name);
+    const Split s = MeasureSplit(t.name, nullptr, ScaleColumn);
+    EXPECT_EQ(s.reported, 0);
+    EXPECT_LE(s.worst_unreported, t.bound) << s.worst;
+  }
 }
 
 // ---- Failure handling -------------------------------------------------------------------
@@ -157,28 +114,41 @@ TEST(Hyp2F1Errors, FailureTable) {
       {1, 1, -2, 0.5, kOverflow},    // c a non-positive integer
       {1.5, 2, 0, 0.25, kOverflow},  // c = 0
       {-3, 1, -2, 0.5, kOverflow},   // a terminates, but after (c)_k has reached zero
-      {1, 2, 3, 1.5, kOverflow},     // |x| > 1, not a polynomial
-      {1, 2, 3, -1.5, kOverflow},
-      {0.5, 0.5, 1, 1, kOverflow},  // x = 1, d = 0
-      {0.5, 0.7, 1, 1, kOverflow},  // x = 1, d < 0
-      {3, 1, 2, 1, kOverflow},      // x = 1, c - a = -1 and d = -2 < 0
-      {1, 2, 1.5, -1, kOverflow},   // x = -1, d = -1.5
-      {1, 2, 2, -1, kOverflow},     // x = -1, d = -1 (c = b, but |x| < 1 fails)
+      {1, 2, 3, 1.5, kOverflow},     // x > 1, not a polynomial (the function is complex there)
+      {0.5, 0.5, 1, 1, kOverflow},   // x = 1, d = 0
+      {0.5, 0.7, 1, 1, kOverflow},   // x = 1, d < 0
+      {3, 1, 2, 1, kOverflow},       // x = 1, c - a = -1 and d = -2 < 0
+      {8, 9, -4.5, 0.999999999999999, kOverflow},  // the value, -1e333, beyond the doubles
   };
   for (const auto& c : overflows) {
     SCOPED_TRACE(testing::Message() << c.a << ", " << c.b << ", " << c.c << ", " << c.x);
-    ExpectReportAndResult([&c] { return sf::Hyp2F1(c.a, c.b, c.c, c.x); }, c.text, sf::NUM_MAX);
+    ExpectReportAndResult([&c] { return sf::Hyp2F1(c.a, c.b, c.c, c.x); },
+                          c.text,
+                          c.x == 0.999999999999999 ? -sf::NUM_MAX : sf::NUM_MAX);
+  }
+  // Out of every method's reach: the total loss at once, NAN_VALUE.
+  const struct {
+    double a, b, c, x;
+  } lost[] = {
+      {200, 2, 3, -5},         // x < -1 with a parameter beyond 150
+      {-2000, 2, 3, -5},       // a polynomial of degree 2000 beyond |x| = 1
+      {150, 140, -149.5, -5},  // the estimate of the connection formula past 1e-9
+  };
+  for (const auto& c : lost) {
+    SCOPED_TRACE(testing::Message() << c.a << ", " << c.b << ", " << c.c << ", " << c.x);
+    ExpectReportAndResult([&c] { return sf::Hyp2F1(c.a, c.b, c.c, c.x); }, kTloss, sf::NAN_VALUE);
   }
 }
 
-// |c| < 1e-13 in the series: NUM_MAX with the estimate 1.0, reported as a precision loss.
-TEST(Hyp2F1Errors, TinyCIsAPrecisionLoss) {
-  sf::math_error_text[0] = '\0';
-  EXPECT_EQ(ToBits(sf::Hyp2F1(-1, 1, 1e-14, 0.5)), ToBits(sf::NUM_MAX));
-  EXPECT_STREQ(sf::math_error_text, kPloss);
+// |c| < 1e-13 in the double-precision series: NUM_MAX with the estimate 1.0. Hyp2F1 does not
+// stand on it: 2F1(-1, 1; 1e-14; 0.5) = 1 - 0.5e14 is the polynomial's value.
+TEST(Hyp2F1Errors, TinyCInTheSeries) {
   double err = 0;
   EXPECT_EQ(sf::Hyp2F1Series(1, 1, -5e-14, 0.5, &err), sf::NUM_MAX);
   EXPECT_EQ(err, 1.0);
+  sf::math_error_text[0] = '\0';
+  EXPECT_EQ(sf::Hyp2F1(-1, 1, 1e-14, 0.5), 1 - 0.5 / 1e-14);
+  EXPECT_STREQ(sf::math_error_text, "");
 }
 
 // More than 10000 terms: the partial sum u_0 + ... + u_10001 with the estimate 1.0. For
@@ -193,13 +163,14 @@ TEST(Hyp2F1Errors, SeriesStopsAfter10000Terms) {
   EXPECT_NEAR(y / partial, 1, 1e-13);
 }
 
-// The final estimate above 1e-12: the computed value with the report.
+// The final estimate between 1e-12 and 1e-9: the computed value with the report. Here the
+// connection formula to 1/(1-x) and the series in x/(x-1) both cancel (parameters of 20 to 40).
 TEST(Hyp2F1Errors, PrecisionLossKeepsTheValue) {
   sf::math_error_text[0] = '\0';
-  // x < -0.5 with b < a: (1-x)^-b times a cancelling series in w = -x/(1-x).
-  const double y = sf::Hyp2F1(-1, -9.88131, 7.20338, -8.85525);
+  const double y =
+      sf::Hyp2F1(-32.956834601767213, -9.8378864521808396, 29.924646723555512, -3.0601696769225368);
   EXPECT_STREQ(sf::math_error_text, kPloss);
-  EXPECT_NEAR(y, 1 - 9.88131 * 8.85525 / 7.20338, 1e-3);
+  EXPECT_NEAR(y / 2.872115239548347237105874, 1, 2e-10);  // mpmath; measured 1.31e-10
 }
 
 // ---- Special values and branches --------------------------------------------------------
@@ -225,6 +196,9 @@ TEST(Hyp2F1Values, ExactValues) {
       {-1, 1, -2, 0.5, 1.25},  // a terminates before (c)_k reaches zero
       {-2, 3, 4, 1, 0.1},      // polynomial at x = 1: (c-b)_2 / (c)_2 = 2 / 20
       {-2, 1, 2, 0.95, 1 - 0.95 + 0.95 * 0.95 / 3},  // polynomial above 0.9 with d = 3
+      {-1.7976931348623157e308, 0, 2, -0.99, 1},     // b = 0: 1 for any a
+      {2, 3, 3, -4, 1.0 / 25},                       // c = b below x = -1: (1-x)^-a
+      {1, 2, 2, -1, 0.5},                            // ... and at x = -1
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.a << ", " << c.b << ", " << c.c << ", " << c.x);
@@ -235,13 +209,14 @@ TEST(Hyp2F1Values, ExactValues) {
 }
 
 // 2F1(1, 1; 2; x) = -log(1-x)/x through each branch: the series, the transformation below -0.5,
-// and the logarithmic formula (d = 0) above 0.9.
+// and the connection formula at its limit c - a - b = 0 above 0.9 (the series in x cancels
+// nowhere here, but above 0.9 it is not tried).
 TEST(Hyp2F1Values, LogarithmThroughEachBranch) {
   for (double x : {-0.9, -0.5000000000000001, -0.5, 0.3, 0.9, 0.9000000000000001, 0.95, 0.999}) {
     SCOPED_TRACE(x);
     sf::math_error_text[0] = '\0';
     const long double truth = -std::log1p(-static_cast<long double>(x)) / x;
-    EXPECT_NEAR(sf::Hyp2F1(1, 1, 2, x) / truth, 1, 2e-14);  // 1.0e-14 from the logarithmic formula
+    EXPECT_NEAR(sf::Hyp2F1(1, 1, 2, x) / truth, 1, 2e-14);
     EXPECT_STREQ(sf::math_error_text, "");
   }
 }
@@ -249,8 +224,9 @@ TEST(Hyp2F1Values, LogarithmThroughEachBranch) {
 // x = 1 and c - a - b = 1: Gamma(2) Gamma(1) / Gamma(1.5)^2 = 4/pi.
 TEST(Hyp2F1Values, GaussSumAtOne) {
   EXPECT_NEAR(sf::Hyp2F1(0.5, 0.5, 2, 1), 4 / sf::PI, 1e-15);
-  // Within 1e-13 of 1 counts as 1.
-  EXPECT_EQ(sf::Hyp2F1(0.5, 0.5, 2, 1 - 5e-14), sf::Hyp2F1(0.5, 0.5, 2, 1));
+  // Only x = 1 itself is Gauss's sum: below it the function is computed (it differs from the
+  // sum by 4.9e-13 at 1 - 5e-14; value from mpmath).
+  EXPECT_NEAR(sf::Hyp2F1(0.5, 0.5, 2, 1 - 5e-14) / 1.273239544734679239585919, 1, 1e-15);
   // c - a a non-positive integer and d >= 0: Euler's form, (1-x)^d times a polynomial: 0 at 1
   // for d > 0, the polynomial's value for d = 0.
   EXPECT_EQ(sf::Hyp2F1(2.5, -1.5, 1.5, 1), 0);  // d = 0.5
@@ -286,29 +262,80 @@ TEST(Hyp2F1Values, EulerFormNearOneWithNegativeD) {
   }
 }
 
-// d < 0 with a poor estimate from Hyp2F1Transform: rebuilt from c + n, c + n + 1 with
-// n = 2 - round(d), with no report at this level. Here d = -11, so n = 13.
-TEST(Hyp2F1Values, RecurrenceInCRebuildsPoorValues) {
-  const double a = 3, b = 9.5, c = 1.5, x = -0.9;
-  double err = 0;
-  sf::Hyp2F1Transform(a, b, c, x, &err);
-  ASSERT_GE(err, 1e-12);  // 4.2e-12
-  double c1 = c + 13;
-  double f1 = sf::Hyp2F1(a, b, c1, x);
-  double f0 = sf::Hyp2F1(a, b, c1 + 1, x);
-  double y = 0;
-  for (int i = 0; i < 13; ++i) {
-    const double c0 = c1 - 1;
-    y = (c1 * (c0 - (2 * c1 - (a + b + 1)) * x) * f1 + (c1 - a) * (c1 - b) * x * f0) /
-        (c1 * c0 * (1 - x));
-    c1 = c0;
-    f0 = f1;
-    f1 = y;
+// Values the double-precision methods got wrong, each against mpmath: a series that cancels to
+// 2e-16 (it was -inf), a polynomial with c a negative integer below its degree (Pfaff's
+// transformation does not hold for it), x below -1 (it was an overflow report), c - a - b near
+// an integer near x = 1, and c near a pole with a and c nearly equal (a shortcut to (1-x)^-b
+// within 1e-13 was 3e5 times too small). The scale is max(|f|, |x f'|).
+TEST(Hyp2F1Values, FormerFailures) {
+  const struct {
+    double a, b, c, x, truth, scale;
+  } cases[] = {
+      {1, 1, 1e-16, -1e-16, 1.999999999999999458195573e-16, 1},
+      {-3, -3.94, -4, -0.693, 4.750194121533936488763139, 4.75},
+      {0.25, 0.75, 1.5, -3, 0.8164965809277260327324280, 0.82},  // sqrt(2/3)
+      {1, 2, 1.5, -1, 0.4058063100350576283485050, 0.41},
+      {2.7147328091607399,
+       -7.3110472840027523,
+       3.1506698734169589,
+       0.9999999999972693,
+       0.003327402915137401131267083,
+       0.0098},
+      {-7.0000000000007017,
+       -9.2749763963764824,
+       -7.0000000000006839,
+       0.52552631791784599,
+       0.00303720896922851302178969,
+       0.006},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a << ", " << c.b << ", " << c.c << ", " << c.x);
+    sf::math_error_text[0] = '\0';
+    EXPECT_NEAR(sf::Hyp2F1(c.a, c.b, c.c, c.x), c.truth, 100 * 0x1p-52 * c.scale);
+    EXPECT_STREQ(sf::math_error_text, "");
   }
-  sf::math_error_text[0] = '\0';
-  EXPECT_EQ(sf::Hyp2F1(a, b, c, x), y);
-  EXPECT_STREQ(sf::math_error_text, "");
-  EXPECT_NEAR(y / 1.059113051532326915874783125e-4, 1, 3e-14);  // mpmath; measured 2.2e-14
+}
+
+// Below x = -1 the connection formula to 1/(1-x) carries the value, and where it cancels (c
+// large against a and b) the series in x/(x-1) (for x >= -20): the two agree where both hold.
+TEST(Hyp2F1Values, BelowMinusOne) {
+  const struct {
+    double a, b, c, x, truth;
+  } cases[] = {
+      {2.3506511658283546,
+       2.2201351490792671,
+       9.940726294542177,
+       -1.4145003488697283,
+       0.5603677766324813054516272},                          // the series in x/(x-1)
+      {1.5, 2.5, 0.75, -7.5, -0.01587251528076828729071234},  // the connection formula
+      {0.5, 1.5, 2, -1e20, 1.273239544735162685998841e-10},   // far out: about (4/pi) / sqrt(-x)
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a << ", " << c.b << ", " << c.c << ", " << c.x);
+    EXPECT_NEAR(sf::Hyp2F1(c.a, c.b, c.c, c.x) / c.truth, 1, 1e-14);
+  }
+}
+
+// 1/Gamma(z), 1/Gamma(z + eps) and their difference quotient: exact zeros at the poles, the
+// derivative at eps = 0 (-psi(z)/Gamma(z), and (-1)^n n! at z = -n), and no loss for tiny eps.
+// Values from mpmath.
+TEST(Hyp2F1Kernels, RecipGammaDifference) {
+  const struct {
+    double z, eps, at_z, at_z_eps, quotient;
+  } cases[] = {
+      {-3, 0, 0, 0, -6},             // d/dz 1/Gamma at -3: (-1)^3 3!
+      {-3, 1e-300, 0, -6e-300, -6},  // the quotient without dividing by eps
+      {2.5, 0, 0.75225277806367504926, 0.75225277806367504926, -0.52895153633930543381},
+      {0.5, 0.5, 0.56418958354775628695, 1, 0.8716208329044874261},
+      {-4.25, -0.5, -7.9253971673166263152, -17.732738439869951378, 19.614682545106650125},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.z << ", " << c.eps);
+    const sf::RecipGammaDifference r = sf::RecipGammaDiff(c.z, c.eps);
+    EXPECT_NEAR(r.at_z, c.at_z, 4e-16 * std::fabs(c.at_z));
+    EXPECT_NEAR(r.at_z_eps, c.at_z_eps, 4e-16 * std::fabs(c.at_z_eps));
+    EXPECT_NEAR(r.quotient, c.quotient, 1e-15 * std::fabs(c.quotient));
+  }
 }
 
 // Branch boundaries of Hyp2F1Transform: the series up to x = 0.9 and from x = -0.5 on, the
@@ -316,7 +343,7 @@ TEST(Hyp2F1Values, RecurrenceInCRebuildsPoorValues) {
 TEST(Hyp2F1Values, TransformBoundaries) {
   double err = 0, series_err = 0;
   EXPECT_EQ(sf::Hyp2F1Transform(1, 1, 2, 0.9, &err), sf::Hyp2F1Series(1, 1, 2, 0.9, &series_err));
-  const double above = 0.9000000000000001;  // logarithmic formula (d = 0)
+  const double above = 0.9000000000000001;  // Hyp2F1Transform's logarithmic formula (d = 0)
   EXPECT_NE(sf::Hyp2F1Transform(1, 1, 2, above, &err),
             sf::Hyp2F1Series(1, 1, 2, above, &series_err));
   EXPECT_EQ(err, 0);

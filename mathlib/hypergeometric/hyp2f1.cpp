@@ -1,9 +1,11 @@
 // Gauss hypergeometric function 2F1(a, b; c; x).
 #include "elementary/elementary.h"
 #include "foundations/constants.h"
+#include "foundations/double_double.h"
 #include "foundations/fp.h"
 #include "foundations/math_error.h"
 #include "gamma/gamma.h"
+#include "hypergeometric/hyp2f1_internal.h"
 #include "hypergeometric/hypergeometric.h"
 #include "hypergeometric/hypergeometric_internal.h"
 
@@ -11,19 +13,40 @@ namespace sf {
 
 namespace {
 
+using dd::DoubleDouble;
+
 // Parameters within this distance of an integer count as that integer.
 constexpr double INTEGER_TOLERANCE = 1e-13;
 
-// The most steps of the recurrence in c that rebuild a poorly converged value.
-constexpr double MAX_REBUILD_STEPS = 10000;
+// The double-precision series (and its form after Pfaff's transformation) stands where its sum
+// settled and its largest term is below this many times the sum: measured, its error there
+// stays under 100 units of the scale.
+constexpr double SERIES_TRUSTED = 64;
+// ... and, after Pfaff's transformation, where the rounding of c - b (or c - a) is below this
+// many units of the smallest factor c - b + k of its terms.
+constexpr double SERIES_TRUSTED_ROUNDING = 256;
+
+// The largest |a|, |b|, |c| for the double-double methods (the gamma-function products of the
+// connection formula stay finite).
+constexpr double MAX_PARAMETER = 150;
 
 bool IsNonPositiveInteger(double v) {
   return v <= 0 && Abs(v - Round(v)) < INTEGER_TOLERANCE;
 }
 
-// The last step of every evaluation: the precision report.
+// The last step of every evaluation: the reports. An estimate past 1e-9 leaves no digit worth
+// giving (total loss, NAN_VALUE); past 1e-12, the partial loss. A value beyond the doubles is
+// the overflow.
 double Finish(double y, double err) {
+  if (!(err <= 1e-9)) {
+    MathError("hyp2f1", TLOSS);
+    return NAN_VALUE;
+  }
   if (err > 1e-12) MathError("hyp2f1", PLOSS);
+  if (Abs(y) > NUM_MAX) {
+    MathError("hyp2f1", OVERFLOW);
+    return y > 0 ? NUM_MAX : -NUM_MAX;
+  }
   return y;
 }
 
@@ -33,9 +56,96 @@ double Overflow() {
   return NUM_MAX;
 }
 
-double General(double a, double b, double c, double x) {
+DoubleDouble Pair(double v) {
+  return DoubleDouble{v, 0};
+}
+
+// v^p for v = hi + lo (the low part as a first-order correction).
+double PowPair(DoubleDouble v, double p) {
+  return Pow(v.hi, p) * (1 + p * (v.lo / v.hi));
+}
+
+// v is exactly a non-positive integer.
+bool ExactNonPositiveInteger(double v) {
+  return v <= 0 && v == Round(v);
+}
+
+// The most terms of a polynomial summed in double-double (about 0.1 ms).
+constexpr double MAX_POLYNOMIAL_DEGREE = 1000;
+
+// The terminating series of a polynomial (a or b a non-positive integer that ends it before any
+// (c)_k reaches zero), summed in double-double at any x. Of higher degree, for |x| <= 1 the
+// general evaluation in double precision with its own estimate; beyond, out of reach.
+double Polynomial(double a, double b, double c, double x) {
   double err = 0;
-  const double y = Hyp2F1Transform(a, b, c, x, &err);
+  // The degree: the smaller of -a and -b among those that are non-positive integers.
+  double degree = INF_VALUE;
+  if (ExactNonPositiveInteger(a)) degree = -a;
+  if (ExactNonPositiveInteger(b) && -b < degree) degree = -b;
+  if (degree > MAX_POLYNOMIAL_DEGREE) {
+    if (Abs(x) <= 1) {
+      const double y = Hyp2F1Transform(a, b, c, x, &err);
+      return Finish(y, err);
+    }
+    MathError("hyp2f1", TLOSS);
+    return NAN_VALUE;
+  }
+  const DoubleDouble y = Hyp2F1SeriesDD(Pair(a), Pair(b), Pair(c), Pair(x), &err);
+  return Finish(dd::ToDouble(y), err);
+}
+
+// The double-double series, rounded.
+double Series(DoubleDouble a, DoubleDouble b, DoubleDouble c, DoubleDouble z, double* err) {
+  return dd::ToDouble(Hyp2F1SeriesDD(a, b, c, z, err));
+}
+
+// The connection formula is ill-conditioned where its two parts are much larger than their sum
+// (large c against a and b, where the power series converges fast instead). Past this estimate
+// the series in the other argument is tried as well, and the better estimate wins.
+constexpr double CONNECTION_TRUSTED = 1e-14;
+
+// 2F1 for x < 1 away from the poles in c, in double-double: the series in the
+// argument of least modulus among x (0 <= x <= 1/2), x/(x-1) (-1 <= x < 0, Pfaff's
+// transformation), 1 - x (x > 1/2) and 1/(1-x) (x < -1: Pfaff's transformation, then the
+// connection formula to 1 - y).
+// Where the connection formula cancels, the series in x (x <= 0.97) or in x/(x-1)
+// (x >= -20) takes over if its estimate is better.
+double Accurate(double a, double b, double c, double x) {
+  double err = 0;
+  double y;
+  if (x > 0.5) {
+    y = Hyp2F1OneMinus(Pair(a), Pair(b), c, Pair(1 - x), &err);
+    if (err > CONNECTION_TRUSTED && x <= 0.97) {
+      double err2 = 0;
+      const double y2 = Series(Pair(a), Pair(b), Pair(c), Pair(x), &err2);
+      if (err2 < err) {
+        y = y2;
+        err = err2;
+      }
+    }
+  } else if (x >= 0) {
+    y = Series(Pair(a), Pair(b), Pair(c), Pair(x), &err);
+  } else {
+    // (1-x)^-a 2F1(a, c-b; c; w) with w = x/(x-1) in (0, 1/2] for -1 <= x < 0; below x = -1,
+    // 1 - w = 1/(1-x) and the connection formula.
+    const DoubleDouble s = dd::TwoSum(1, -x);
+    const DoubleDouble w = dd::Div(Pair(x), dd::TwoSum(x, -1));
+    const DoubleDouble cb = dd::TwoSum(c, -b);
+    if (x >= -1) {
+      y = Series(Pair(a), cb, Pair(c), w, &err);
+    } else {
+      y = Hyp2F1OneMinus(Pair(a), cb, c, dd::Div(Pair(1), s), &err);
+      if (err > CONNECTION_TRUSTED && x >= -20) {
+        double err2 = 0;
+        const double y2 = Series(Pair(a), cb, Pair(c), w, &err2);
+        if (err2 < err) {
+          y = y2;
+          err = err2;
+        }
+      }
+    }
+    y = PowPair(s, -a) * y;
+  }
   return Finish(y, err);
 }
 
@@ -48,92 +158,217 @@ double Euler(double a, double b, double c, double x) {
   return Finish(y, err);
 }
 
+// c - a exactly a non-positive integer (no rounding in the difference).
+bool ExactNonPositiveDifference(double c, double a) {
+  const DoubleDouble d = dd::TwoSum(c, -a);
+  return d.lo == 0 && ExactNonPositiveInteger(d.hi);
+}
+
+// Hyp2F1Series with the same arithmetic (so the same bits), returning as well whether its sum
+// stopped where no later term can grow back: past k = -c, with the bound
+// |x| (|a|+k) (|b|+k) / ((c+k) (k+1)) on every later term ratio below 1. Its stopping test
+// alone can end the sum at a small term that precedes a large one (a factor a + k near zero,
+// or a denominator c + k still ahead).
+double SeriesChecked(double a, double b, double c, double x, double* err, bool* settled,
+                     double* growth) {
+  *settled = false;
+  if (Abs(c) < 1e-13) {
+    *err = 1.0;
+    return NUM_MAX;
+  }
+  double sum = 1;
+  double u = 1;
+  double k = 0;
+  double umax = 0;
+  int i = 0;
+  do {
+    u = u * ((a + k) * (b + k) * x) / ((c + k) * (k + 1));
+    sum = sum + u;
+    if (Abs(u) > umax) umax = Abs(u);
+    k = k + 1;
+    i = i + 1;
+    if (i > 10000) {
+      *err = 1.0;
+      return sum;
+    }
+  } while (Abs(u / sum) > MACH_EPS);
+  *err = MACH_EPS * umax / Abs(sum) + i * MACH_EPS;
+  *growth = umax / Abs(sum);
+  *settled = u == 0 || (c + k > 0 && Abs(x) * (Abs(a) + k) * (Abs(b) + k) < (c + k) * (k + 1));
+  return sum;
+}
+
+// The double-precision series, in x for -1/2 <= x <= 0.9 and after Pfaff's transformation for
+// -1 <= x < -1/2 (as Hyp2F1Transform computes them), where it is trusted: its sum settled and
+// its largest term below SERIES_TRUSTED times the sum. Returns false elsewhere.
+bool TrustedSeries(double a, double b, double c, double x, double* y) {
+  double err = 0;
+  double growth = 0;
+  double rounding = 0;
+  bool settled = false;
+  double v;
+  if (x < -0.5) {
+    const double s = 1 - x;
+    const double w = -x / s;
+    // The rounding of c - b (or c - a) moves every factor p + k of the series by up to
+    // 2^-53 |p|, that many units of the smallest |p + k|.
+    double p;
+    if (b > a) {
+      p = c - b;
+      const double power = Pow(s, -a);
+      v = power * SeriesChecked(a, p, c, w, &err, &settled, &growth);
+    } else {
+      p = c - a;
+      const double power = Pow(s, -b);
+      v = power * SeriesChecked(p, b, c, w, &err, &settled, &growth);
+    }
+    if (dd::TwoSum(c, b > a ? -b : -a).lo != 0) {
+      const double nearest = p > 0 ? p : Abs(p - Round(p));
+      rounding = Abs(p) / nearest;
+    }
+  } else {
+    v = SeriesChecked(a, b, c, x, &err, &settled, &growth);
+  }
+  if (!settled || !(growth < SERIES_TRUSTED) || !(rounding < SERIES_TRUSTED_ROUNDING)) return false;
+  *y = v;
+  return true;
+}
+
+// Pfaff's transformation (1-x)^-p 2F1(p, c-q; c; x/(x-1)) for -1 <= x < 0, {p, q} = {a, b} in
+// the order given, summed in double precision where trusted as in TrustedSeries: a quick try
+// before the double-double sum.
+bool TrustedPfaff(double p, double q, double c, double x, double* y) {
+  const double s = 1 - x;
+  const double w = -x / s;
+  const double cq = c - q;
+  double err = 0, growth = 0;
+  bool settled = false;
+  const double v = SeriesChecked(p, cq, c, w, &err, &settled, &growth);
+  double rounding = 0;
+  if (dd::TwoSum(c, -q).lo != 0) rounding = Abs(cq) / (cq > 0 ? cq : Abs(cq - Round(cq)));
+  if (!settled || !(growth < SERIES_TRUSTED) || !(rounding < SERIES_TRUSTED_ROUNDING)) return false;
+  *y = Pow(s, -p) * v;
+  return true;
+}
+
+// The general case for x < 1.
+double General(double a, double b, double c, double x) {
+  if (x >= -1 && x <= 0.9) {
+    double y;
+    if (TrustedSeries(a, b, c, x, &y)) return y;
+    // The other order of Pfaff's transformation (and below -1/2 both orders): the new region.
+    if (x < 0 && Abs(a) <= MAX_PARAMETER && Abs(b) <= MAX_PARAMETER && Abs(c) <= MAX_PARAMETER) {
+      if (x < -0.5) {
+        if (TrustedPfaff(b > a ? b : a, b > a ? a : b, c, x, &y)) return y;
+      } else if (TrustedPfaff(a, b, c, x, &y) || TrustedPfaff(b, a, c, x, &y)) {
+        return y;
+      }
+    }
+  }
+  if (Abs(a) > MAX_PARAMETER || Abs(b) > MAX_PARAMETER || Abs(c) > MAX_PARAMETER) {
+    if (x >= -1) {
+      double err = 0;
+      const double y = Hyp2F1Transform(a, b, c, x, &err);
+      return Finish(y, err);
+    }
+    MathError("hyp2f1", TLOSS);
+    return NAN_VALUE;
+  }
+  return Accurate(a, b, c, x);
+}
+
 }  // namespace
 
-// 2F1(a, b; c; x) = sum (a)_k (b)_k x^k / ((c)_k k!), for |x| <= 1, and for any x when a or b
-// is a non-positive integer (a polynomial). Settled here: c = b or c = a ((1-x)^-a, (1-x)^-b),
-// c a non-positive integer, the points x = 1 (Gauss's sum) and x = -1, and c - a or c - b a
-// non-positive integer (Euler's transformation). Everything else goes to Hyp2F1Transform;
-// where c - a - b < 0 and its estimate is poor, the value is rebuilt from c + n and c + n + 1
-// by the three-term recurrence in c.
-// Reports: "hyp2f1" overflow (returns NUM_MAX) at the poles and where the series diverges;
-// partial loss of precision when the error estimate exceeds 1e-12.
-// Measured against mpmath, a, b in (0, 5], c in [0.5, 10]: 0 <= x <= 0.9: 17.5 ulp;
-// -0.5 <= x < 0: 2.9e3 ulp (the alternating series cancels); -1 <= x < -0.5: 387 ulp;
-// 0.9 < x < 1: 297 ulp, 215 ulp for integer c - a - b; x = 1: 47 ulp; x = -1: 6.8e3 ulp.
-// a, b, c in [-10, 10], |x| <= 1: results without the report within 1.3e-12 relative, except
-// those rebuilt by the recurrence in c (4.7e-11). Polynomials: 3 ulp of sum |u_k| for x >= -0.5,
-// 6.9e3 ulp of it below, where the transformation may make an infinite series of them.
+// 2F1(a, b; c; x) = sum (a)_k (b)_k x^k / ((c)_k k!) for x < 1 (continued analytically below
+// x = -1), at x = 1 where c - a - b > 0, and for any x when a or b is a non-positive integer (a
+// polynomial, summed as it stands in double-double). Settled first: a = 0 or b = 0 (1), c = b
+// or c = a ((1-x)^-a, (1-x)^-b), c a non-positive integer, x = 1 (Gauss's sum), and c - a or
+// c - b exactly a non-positive integer (Euler's transformation, where its series is trusted).
+// Then the double-precision power series where it is trusted (-1 <= x <= 0.9, below -1/2 after
+// Pfaff's transformation: it settled, and its largest term is below 64 times its sum), and
+// everywhere else the double-double methods: the series in the argument of least modulus
+// (x, x/(x-1)), and for x > 1/2 and x < -1 the connection formula to 1 - x or to 1/(1-x), with
+// its limit forms at and near integer c - a - b (or a - b) built from the Taylor series of
+// 1/Gamma, so that no step divides by a small difference; where that formula cancels (large c
+// against a and b), the series in x or x/(x-1) instead.
+// Reports: "hyp2f1" overflow (returns NUM_MAX) at the poles in c, at x = 1 where the series
+// diverges, for x > 1 (the function is complex there) unless it is a polynomial, and where the
+// value is beyond the doubles (-NUM_MAX for a negative one); partial loss of precision when
+// the error estimate exceeds 1e-12; total loss (NAN_VALUE) past 1e-9, and at once for x < -1
+// with a parameter beyond 150 in magnitude or a polynomial of degree above 1000 beyond |x| = 1.
+// Measured against mpmath, a, b, c in [-10, 10] (c off the poles), x in [-10, 1), in units of
+// the scale max(|f|, |x f'(x)|), none of them reported: -1 <= x < 1: 80; x < -1: 61; 1 - x
+// down to 1e-15: 8.4; c - a - b on or within 1e-16 .. 0.1 of an integer: 51; a - b likewise
+// below x = -1: 51; both at once (the doubly degenerate corners): 77; c, or a and c - a, near
+// the non-positive integers: 65; polynomials, x in [-10, 10]: 38. a, b in [0, 5], c in
+// [0.5, 10]: 0 <= x <= 0.9: 17.5 ulp; -0.5 <= x < 0: 50; -1 <= x < -0.5: 35; 0.9 < x < 1: 79
+// (85 for integer c - a - b); x = 1: 47; x = -1: 50.
 double Hyp2F1(double a, double b, double c, double x) {
   // A NaN parameter has no value to give, and would reach the integer tests below.
   if (IsNan(a) || IsNan(b) || IsNan(c) || IsNan(x)) return NAN_VALUE;
+  if (a == 0 || b == 0) return 1;  // every term after the first has the factor a b
   const double s = 1 - x;
   const bool na = IsNonPositiveInteger(a);
   const bool nb = IsNonPositiveInteger(b);
 
-  if (Abs(x) < 1) {
-    if (Abs(b - c) < INTEGER_TOLERANCE) return Finish(Pow(s, -a), 0);
-    if (Abs(a - c) < INTEGER_TOLERANCE) return Finish(Pow(s, -b), 0);
+  // c = b or c = a: a binomial series. Only where they are equal: a difference of 1e-14 near a
+  // pole in c changes every later term.
+  if (x < 1) {
+    if (b == c) return Finish(Pow(s, -a), 0);
+    if (a == c) return Finish(Pow(s, -b), 0);
   }
 
   if (IsNonPositiveInteger(c)) {
     // Only a polynomial that ends before (c)_k reaches zero has a value.
     const double ic = Round(c);
-    if ((na && Round(a) > ic) || (nb && Round(b) > ic)) return General(a, b, c, x);
+    if ((na && Round(a) > ic) || (nb && Round(b) > ic)) {
+      if (ExactNonPositiveInteger(a) || ExactNonPositiveInteger(b)) return Polynomial(a, b, c, x);
+      double err = 0;
+      const double y = Hyp2F1Transform(a, b, c, x, &err);
+      return Finish(y, err);
+    }
     return Overflow();
   }
-  if (na || nb) return General(a, b, c, x);  // a polynomial: any x
-  if (Abs(x) > 1) return Overflow();
+  if (na || nb) {
+    // A polynomial: any x. The double-precision series stands where it is trusted.
+    if (ExactNonPositiveInteger(a) || ExactNonPositiveInteger(b)) {
+      double y;
+      if (x >= -0.5 && x <= 0.9 && TrustedSeries(a, b, c, x, &y)) return y;
+      return Polynomial(a, b, c, x);
+    }
+    if (x >= 1) {
+      double err = 0;
+      const double y = Hyp2F1Transform(a, b, c, x, &err);
+      return Finish(y, err);
+    }
+    return General(a, b, c, x);  // within the tolerance of an integer, but not on it
+  }
+  if (x > 1) return Overflow();
 
-  // c - a or c - b a non-positive integer (the sign tested on the rounded value).
-  const bool nca = Round(c - a) <= 0 && Abs((c - a) - Round(c - a)) < INTEGER_TOLERANCE;
-  const bool ncb = Round(c - b) <= 0 && Abs((c - b) - Round(c - b)) < INTEGER_TOLERANCE;
   const double d = c - a - b;
-  const double id = Round(d);
-
-  if (Abs(Abs(x) - 1) < INTEGER_TOLERANCE) {
-    if (x > 0) {
-      if (nca || ncb) return d >= 0 ? Euler(a, b, c, x) : Overflow();
-      if (d <= 0) return Overflow();
-      // Gauss's sum.
-      const double g1 = Gamma(c);
-      const double g2 = Gamma(d);
-      const double g3 = Gamma(c - a);
-      const double g4 = Gamma(c - b);
-      return Finish(g1 * g2 / (g3 * g4), 0);
-    }
-    if (d <= -1) return Overflow();
+  if (x == 1) {
+    const bool nca = Round(c - a) <= 0 && Abs((c - a) - Round(c - a)) < INTEGER_TOLERANCE;
+    const bool ncb = Round(c - b) <= 0 && Abs((c - b) - Round(c - b)) < INTEGER_TOLERANCE;
+    if (nca || ncb) return d >= 0 ? Euler(a, b, c, x) : Overflow();
+    if (d <= 0) return Overflow();
+    // Gauss's sum.
+    const double g1 = Gamma(c);
+    const double g2 = Gamma(d);
+    const double g3 = Gamma(c - a);
+    const double g4 = Gamma(c - b);
+    return Finish(g1 * g2 / (g3 * g4), 0);
   }
 
-  if (d < 0) {
-    // c - a or c - b a non-positive integer above x = 0.9: the transformation to 1 - x divides
-    // by Gamma at its pole (Hyp2F1(1, 3, 2, 0.95) came out NaN for 210), while Euler's form is
-    // a polynomial times (1-x)^d.
-    if ((nca || ncb) && x > 0.9) return Euler(a, b, c, x);
+  // c - a or c - b exactly a non-positive integer: Euler's form, a polynomial times (1-x)^d,
+  // where its estimate vouches for it.
+  if (x >= -1 && (ExactNonPositiveDifference(c, a) || ExactNonPositiveDifference(c, b))) {
     double err = 0;
-    const double y = Hyp2F1Transform(a, b, c, x, &err);
-    // Past MAX_REBUILD_STEPS the rebuild would take too long (and its count would not fit an
-    // int): the transformation's value stands, with its precision report.
-    if (err < 1e-12 || d < -MAX_REBUILD_STEPS) return Finish(y, err);
-    // Rebuild from c + n and c + n + 1, where c - a - b >= 1.5, stepping c down n times with
-    // c (c-1) (1-x) F(c-1) = c (c-1 - (2c-a-b-1) x) F(c) + (c-a) (c-b) x F(c+1).
-    // The two full evaluations make their own reports; this level makes none.
-    const int n = 2 - static_cast<int>(id);
-    double c1 = c + n;
-    double f1 = Hyp2F1(a, b, c1, x);
-    double f0 = Hyp2F1(a, b, c1 + 1, x);
-    double f = f1;
-    for (int i = 0; i < n; ++i) {
-      const double c0 = c1 - 1;
-      f = (c1 * (c0 - (2 * c1 - (a + b + 1)) * x) * f1 + (c1 - a) * (c1 - b) * x * f0) /
-          (c1 * c0 * s);
-      c1 = c0;
-      f0 = f1;
-      f1 = f;
-    }
-    return Finish(f, 0);
+    double growth = 0;
+    bool settled = false;
+    const double power = Pow(s, d);
+    const double y = power * SeriesChecked(c - a, c - b, c, x, &err, &settled, &growth);
+    if (settled && growth < SERIES_TRUSTED && err < 1e-12) return y;
   }
-  if (nca || ncb) return Euler(a, b, c, x);
   return General(a, b, c, x);
 }
 

@@ -1,0 +1,35 @@
+// Kernels of Hyp2F1 beside Hyp2F1Series and Hyp2F1Transform (hypergeometric_internal.h): the
+// power series summed in double-double and the connection formula to 1 - z with its limit forms.
+#pragma once
+
+#include "foundations/double_double.h"
+
+namespace sf {
+
+// 1/Gamma(z), 1/Gamma(z + eps) and the difference quotient (1/Gamma(z + eps) - 1/Gamma(z)) / eps,
+// the last without dividing by eps (its limit, the derivative, at eps = 0). |eps| <= 0.5 and
+// |z| <= 170.
+struct RecipGammaDifference {
+  double at_z;
+  double at_z_eps;
+  double quotient;
+};
+RecipGammaDifference RecipGammaDiff(double z, double eps);
+// The same with z and z + eps given as pairs (so that z + eps near a pole keeps its digits).
+RecipGammaDifference RecipGammaDiff(dd::DoubleDouble z, dd::DoubleDouble z_eps);
+
+// Power series of 2F1(a, b; c; z) with parameters and argument as double-double pairs, each term
+// and the sum in double-double. For |z| <= 1/2 (it converges for |z| < 1). err: relative error
+// estimate of the rounded sum; 1.0 when the series does not settle within 5000 terms.
+dd::DoubleDouble Hyp2F1SeriesDD(dd::DoubleDouble a, dd::DoubleDouble b, dd::DoubleDouble c,
+                                dd::DoubleDouble z, double* err);
+
+// 2F1(a, b; c; 1 - w) for 0 < w <= 1/2 (the argument of the series on the right), by the
+// connection formula to w: with c - a - b = m + eps, m the nearest integer, a finite sum of m
+// terms and a series whose terms are difference quotients in eps of gamma-function ratios, so
+// that no term divides by eps or by a gamma function at its pole (m < 0 goes through Euler's
+// transformation first). |a|, |b|, |c| <= 150. err: relative error estimate.
+double Hyp2F1OneMinus(dd::DoubleDouble a, dd::DoubleDouble b, double c, dd::DoubleDouble w,
+                      double* err);
+
+}  // namespace sf
