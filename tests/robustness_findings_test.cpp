@@ -39,4 +39,32 @@ TEST(Findings, LimitsAndNaNArguments) {
   }
 }
 
+// Far below -1 the parts of 2F1's connection formula leave the double range although the value
+// need not, and a Struve order that rounds to an integer in v - 1 reaches a negative x that no
+// form covers: both gave a NaN without a report, and now report the total loss.
+TEST(Findings, NaNsComeWithAReport) {
+  const struct {
+    const char* call;
+    double (*run)();
+    const char* report;
+  } findings[] = {
+      {"Hyp2F1(31, 0.5, 1, -1e20)",
+       [] { return sf::Hyp2F1(31, 0.5, 1, -1e20); },
+       "hyp2f1 total loss of precision error"},
+      {"Hyp2F1(31, 1e-17, 1, -1e10)",
+       [] { return sf::Hyp2F1(31, 1e-17, 1, -1e10); },
+       "hyp2f1 total loss of precision error"},
+      {"Struve(2.2e-308, -1e300)",
+       [] { return sf::Struve(2.2250738585072014e-308, -1e300); },
+       "struve total loss of precision error"},
+  };
+  for (const auto& f : findings) {
+    SCOPED_TRACE(f.call);
+    sf::math_error_text[0] = '\0';
+    const double got = f.run();
+    EXPECT_NE(got, got) << sf::test::Show(got);
+    EXPECT_STREQ(sf::math_error_text, f.report);
+  }
+}
+
 }  // namespace

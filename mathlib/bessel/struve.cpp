@@ -130,6 +130,13 @@ double Struve(double v, double x) {
 
   const double s = Sqrt(PI);
   const double h = Pow(0.5 * x, v - 1);
+  // Neither form reaches a negative x beyond the series range. A non-integer order gives a
+  // complex value there, which Pow reports; an order that rounds to an integer in v - 1 (such as
+  // 1e-300) gets past it, with no value to give.
+  if (e1 == 1e38 && e2 == 1e38 && !IsNan(h)) {
+    MathError("struve", TLOSS);
+    return NAN_VALUE;
+  }
   if (e1 <= e2) {
     // At x = 0 (or so near it that (x/2)^(v-1) overflows) with v < 1, h is infinite while q is 0:
     // their product (x/2)^(v+1) is taken as one power there.

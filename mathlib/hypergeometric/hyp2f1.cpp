@@ -38,7 +38,7 @@ bool IsNonPositiveInteger(double v) {
 // giving (total loss, NAN_VALUE); past 1e-12, the partial loss. A value beyond the doubles is
 // the overflow.
 double Finish(double y, double err) {
-  if (!(err <= 1e-9)) {
+  if (!(err <= 1e-9) || IsNan(y)) {
     MathError("hyp2f1", TLOSS);
     return NAN_VALUE;
   }
@@ -143,6 +143,13 @@ double Accurate(double a, double b, double c, double x) {
           err = err2;
         }
       }
+    }
+    // Far below -1 the connection formula's second part carries (1-x)^(a-b) and the prefactor
+    // (1-x)^(-a): each can leave the double range where their product, (1-x)^(-b), does not.
+    // No value can be given then.
+    if (!IsFinite(y)) {
+      MathError("hyp2f1", TLOSS);
+      return NAN_VALUE;
     }
     y = PowPair(s, -a) * y;
   }
