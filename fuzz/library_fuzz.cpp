@@ -20,6 +20,11 @@ using sf::fuzz::Parity;
 using sf::fuzz::Routine;
 using sf::fuzz::Shape;
 
+// The failure rows that give a NaN without a report: Gamma(-inf), whose limit does not exist.
+bool SpecifiedQuietNaN(const Call& call, const Routine& r) {
+  return std::string(r.name) == "Gamma" && call.args[0] == -sf::fuzz::kInf;
+}
+
 // With SFCALC_FUZZ_SURVEY set in the environment, a failure is printed once per routine and
 // kind and the run goes on, to list what a run finds instead of stopping at the first.
 void Fail(const Call& call, const char* what, double value) {
@@ -115,7 +120,8 @@ void CheckIdentities(const Call& call, const Routine& r, double value) {
     if (!reported && Finite({below, above, middle}) && Normal({below, above, value, middle}) && !ok)
       Fail(call, "breaks the recurrence in the order", value);
   } else if ((name == "Jv" || name == "Yv" || name == "Iv") && Finite({a[0], a[1]}) && a[1] > 0 &&
-             a[1] < 1e5 && std::fabs(a[0]) < 1e4) {
+             a[1] < 1e5 && std::fabs(a[0]) < 1e4 && (a[0] - 1) + 1 == a[0] &&
+             (a[0] + 1) - 1 == a[0]) {  // the neighbouring orders exact
     const double v = a[0], t = a[1];
     auto fv = [&](double u) { return Quiet([&] { return r.d2(u, t); }, &reported); };
     const double below = fv(v - 1), above = fv(v + 1);
@@ -167,7 +173,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool nan_argument = false;
   for (int i = 0; i < sf::fuzz::ArgumentCount(r.shape); ++i)
     nan_argument |= std::isnan(call.args[i]);
-  if (std::isnan(value) && !nan_argument && sf::math_error_text[0] == '\0')
+  if (std::isnan(value) && !nan_argument && sf::math_error_text[0] == '\0' &&
+      !SpecifiedQuietNaN(call, r))
     Fail(call, "is NaN without a report", value);
   if (sf::math_error_text[0] == '\0' && !nan_argument) CheckIdentities(call, r, value);
   return 0;
