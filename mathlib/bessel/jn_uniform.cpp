@@ -168,6 +168,9 @@ DoubleDouble Sqrt2(DoubleDouble a) {
 // e^y for a double |y| <= 746, as a pair: y = k ln 2 + r, e^r = (e^(r/256))^256 from the Taylor
 // polynomial of degree 9 at r/256 (|r/256| < 1.4e-3: the first dropped term is below 2^-120).
 DoubleDouble Exp2(double y) {
+  // Out of that range (a NaN included, from an exponent that was itself out of range) the
+  // power of two would not fit an int: the limits, and the NaN, at once.
+  if (!(Abs(y) <= 746)) return {y > 0 ? INF_VALUE : (y < 0 ? 0.0 : y), 0.0};
   const double k = Round(y / LN2_HI);
   DoubleDouble r = dd::Add(dd::TwoProd(-k, LN2_HI), y);
   r = dd::Add(r, -k * LN2_LO);
