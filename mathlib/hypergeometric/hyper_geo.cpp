@@ -153,11 +153,20 @@ double HyperGeo(double a, double b, double x) {
   };
   HyperGeoSum s = HyperGeoSeriesExtended(c, b, y, MAX_EXTENDED_TERMS);
   err = s.settled ? SeriesError(s, scale_of(s), kummer ? y : 0, 0x1p-64L) : INF_VALUE;
-  if (!(err <= EXTENDED_ENOUGH) && s.terms <= MAX_DOUBLE_DOUBLE_TERMS) {
+  // A b - a next to a non-positive integer -k, closer than its rounding to a long double can
+  // resolve (b tiny against a): the factor c + k of the extended sum is then mostly rounding
+  // error, which its error bound does not see; only the pairs carry c + k exactly.
+  bool needs_pairs = false;
+  if (kummer && c.hi <= 0.5) {
+    const long double rounding = AbsLong((static_cast<long double>(c.hi) + c.lo - c.hi) - c.lo);
+    const dd::DoubleDouble near = dd::TwoSum(c.hi - Round(c.hi), c.lo);
+    needs_pairs = rounding > 0x1p-60L * AbsLong(static_cast<long double>(near.hi) + near.lo);
+  }
+  if ((needs_pairs || !(err <= EXTENDED_ENOUGH)) && s.terms <= MAX_DOUBLE_DOUBLE_TERMS) {
     const HyperGeoSum d = HyperGeoSeriesDoubleDouble(c, b, y, MAX_DOUBLE_DOUBLE_TERMS);
     const double d_err =
         d.settled ? SeriesError(d, scale_of(d), kummer ? y : 0, 0x1p-100L) : INF_VALUE;
-    if (d_err < err) {
+    if (needs_pairs || d_err < err) {
       s = d;
       err = d_err;
     }
