@@ -194,6 +194,9 @@ int Calculator::Evaluate(const char* text, double* result, int* error_position) 
     *error_position = p.Offset(s.scan_pos) - 1;
     return STATUS_EMPTY;
   }
+  // Every level writes its leading operand through the pointer it is given and combines the
+  // operands after it into that, the right ones through locals: on a failure *result keeps what
+  // the leading levels had combined.
   if (int status = p.ParseAssignment(result)) {
     *error_position = p.Offset(s.scan_pos) - 1;
     return status;
@@ -202,6 +205,7 @@ int Calculator::Evaluate(const char* text, double* result, int* error_position) 
     tables_.ans = *result;
     return STATUS_OK;
   }
+  // A left-over token: the value of the complete expression before it is not given.
   *error_position = p.Offset(s.scan_pos) - 1;
   *result = 0.0;
   return p.CurrentIsOneOf(")(") ? STATUS_UNBALANCED : STATUS_SYNTAX;

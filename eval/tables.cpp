@@ -67,7 +67,9 @@ bool DeleteVariable(VariableTable& t, const char* name) {
 }
 
 bool SetVariable(VariableTable& t, const char* name, double value) {
-  DeleteVariable(t, name);  // never store a name twice; a replacement reuses the freed slot
+  // Never store a name twice. A replacement takes the first free slot like a new variable: its
+  // own freed slot only when no earlier slot is free, so its place in ValueName's order can move.
+  DeleteVariable(t, name);
   for (NamedValue& slot : t.slots) {
     if (slot.name[0] == '\0') {
       std::strncpy(slot.name, name, NAME_SIZE - 1);

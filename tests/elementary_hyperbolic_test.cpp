@@ -12,90 +12,95 @@ namespace {
 
 using sf::bits::FromBits;
 using sf::test::ExpectFailures;
-using sf::test::ExpectTableWithin;
+using sf::test::ExpectTables;
 using sf::test::kInf;
 using sf::test::LoadTable;
-using sf::test::Unary;
 
 // A NaN with a payload: "the argument" must come back with exactly these bits.
 const double kPayloadNaN = FromBits(0x7FF8000000000123);
 
 TEST(Sinh, AccurateOverTheWholeDomain) {
-  ExpectTableWithin("sinh_small", Unary(sf::Sinh), 0.8);    // measured 0.703 ulp
-  ExpectTableWithin("sinh_uniform", Unary(sf::Sinh), 1.5);  // measured 1.32 ulp
-  ExpectTableWithin("sinh_log", Unary(sf::Sinh), 0.9);      // measured 0.773 ulp
+  ExpectTables(sf::Sinh,
+               {
+                   {"sinh_small", 0.8},    // measured 0.703 ulp
+                   {"sinh_uniform", 1.5},  // measured 1.32 ulp
+                   {"sinh_log", 0.9},      // measured 0.773 ulp
+               });
 }
 
 TEST(Cosh, AccurateOverTheWholeDomain) {
-  ExpectTableWithin("cosh_uniform", Unary(sf::Cosh), 1.5);  // measured 1.40 ulp
-  ExpectTableWithin("cosh_log", Unary(sf::Cosh), 0.8);      // measured 0.726 ulp
+  ExpectTables(sf::Cosh,
+               {
+                   {"cosh_uniform", 1.5},  // measured 1.40 ulp
+                   {"cosh_log", 0.8},      // measured 0.726 ulp
+               });
 }
 
 TEST(Tanh, AccurateOverTheWholeDomain) {
-  ExpectTableWithin("tanh_small", Unary(sf::Tanh), 0.7);    // measured 0.635 ulp
-  ExpectTableWithin("tanh_uniform", Unary(sf::Tanh), 0.9);  // measured 0.846 ulp
-  ExpectTableWithin("tanh_log", Unary(sf::Tanh), 0.6);      // measured 0.550 ulp
+  ExpectTables(sf::Tanh,
+               {
+                   {"tanh_small", 0.7},    // measured 0.635 ulp
+                   {"tanh_uniform", 0.9},  // measured 0.846 ulp
+                   {"tanh_log", 0.6},      // measured 0.550 ulp
+               });
 }
 
 TEST(ASinh, AccurateOverTheWholeDomain) {
-  ExpectTableWithin("asinh_small", Unary(sf::ASinh), 0.6);    // measured 0.539 ulp
-  ExpectTableWithin("asinh_uniform", Unary(sf::ASinh), 1.5);  // measured 1.48 ulp
-  ExpectTableWithin("asinh_log", Unary(sf::ASinh), 1.5);      // measured 1.27 ulp
+  ExpectTables(sf::ASinh,
+               {
+                   {"asinh_small", 0.6},    // measured 0.539 ulp
+                   {"asinh_uniform", 1.5},  // measured 1.48 ulp
+                   {"asinh_log", 1.5},      // measured 1.27 ulp
+               });
 }
 
 TEST(ACosh, AccurateOverTheWholeDomain) {
-  ExpectTableWithin("acosh_near_one", Unary(sf::ACosh), 3.5);  // measured 3.01 ulp
-  ExpectTableWithin("acosh_uniform", Unary(sf::ACosh), 2.5);   // measured 2.12 ulp
-  ExpectTableWithin("acosh_log", Unary(sf::ACosh), 1.0);       // measured 0.983 ulp
+  ExpectTables(sf::ACosh,
+               {
+                   {"acosh_near_one", 3.5},  // measured 3.01 ulp
+                   {"acosh_uniform", 2.5},   // measured 2.12 ulp
+                   {"acosh_log", 1.0},       // measured 0.983 ulp
+               });
 }
 
 TEST(ATanh, AccurateOverTheWholeDomain) {
-  ExpectTableWithin("atanh_uniform", Unary(sf::ATanh), 1.0);   // measured 0.920 ulp
-  ExpectTableWithin("atanh_log", Unary(sf::ATanh), 0.6);       // measured 0.504 ulp
-  ExpectTableWithin("atanh_near_one", Unary(sf::ATanh), 1.0);  // measured 0.864 ulp
-  // Below 1e-7 atanh x is taken as x, off by x^3/3: up to 2 x^2/3 ulp.
-  ExpectTableWithin("atanh_tiny", Unary(sf::ATanh), 26);  // measured 25.2 ulp
+  ExpectTables(sf::ATanh,
+               {
+                   {"atanh_uniform", 1.0},   // measured 0.920 ulp
+                   {"atanh_log", 0.6},       // measured 0.504 ulp
+                   {"atanh_near_one", 1.0},  // measured 0.864 ulp
+                   // Below 1e-7 atanh x is taken as x, off by x^3/3: up to 2 x^2/3 ulp.
+                   {"atanh_tiny", 26},  // measured 25.2 ulp
+               });
 }
 
 TEST(HyperbolicFailures, ReportsAndReturnedValues) {
   ExpectFailures({
-      {"Sinh 711", sf::Sinh, 711, "Sinh domain error", kInf},
-      {"Sinh -711", sf::Sinh, -711, "Sinh domain error", -kInf},
-      {"Sinh just past the limit",
-       sf::Sinh,
-       std::nextafter(sf::LOG_MAX + sf::LN_2, kInf),
-       "Sinh domain error",
-       kInf},
-      {"Sinh +inf", sf::Sinh, kInf, "Sinh domain error", kInf},
-      {"Sinh -inf", sf::Sinh, -kInf, "Sinh domain error", -kInf},
-      {"Cosh 711", sf::Cosh, 711, "Cosh overflow error", kInf},
-      {"Cosh -711", sf::Cosh, -711, "Cosh overflow error", kInf},
-      {"Cosh +inf", sf::Cosh, kInf, "Cosh overflow error", kInf},
-      {"Cosh -inf", sf::Cosh, -kInf, "Cosh overflow error", kInf},
-      {"ACosh 0.5", sf::ACosh, 0.5, "Acosh domain error", sf::NAN_VALUE},
-      {"ACosh next below 1",
-       sf::ACosh,
-       std::nextafter(1.0, 0.0),
-       "Acosh domain error",
-       sf::NAN_VALUE},
-      {"ACosh -inf", sf::ACosh, -kInf, "Acosh domain error", sf::NAN_VALUE},
-      {"ACosh NaN", sf::ACosh, kPayloadNaN, "Acosh domain error", sf::NAN_VALUE},
-      {"ATanh 1.5", sf::ATanh, 1.5, "Atanh domain error", sf::NAN_VALUE},
-      {"ATanh -1.5", sf::ATanh, -1.5, "Atanh domain error", sf::NAN_VALUE},
-      {"ATanh next above 1",
-       sf::ATanh,
-       std::nextafter(1.0, 2.0),
-       "Atanh domain error",
-       sf::NAN_VALUE},
-      {"ATanh +inf", sf::ATanh, kInf, "Atanh domain error", sf::NAN_VALUE},
-      {"ATanh -inf", sf::ATanh, -kInf, "Atanh domain error", sf::NAN_VALUE},
-      {"ATanh 1", sf::ATanh, 1, "", kInf},
-      {"ATanh -1", sf::ATanh, -1, "", -kInf},
-      {"Sinh NaN", sf::Sinh, kPayloadNaN, "", kPayloadNaN},
-      {"Cosh NaN", sf::Cosh, kPayloadNaN, "", kPayloadNaN},
-      {"Tanh NaN", sf::Tanh, kPayloadNaN, "", kPayloadNaN},
-      {"ASinh NaN", sf::ASinh, kPayloadNaN, "", kPayloadNaN},
-      {"ATanh NaN", sf::ATanh, kPayloadNaN, "", kPayloadNaN},
+      {SF_CALL(sf::Sinh(711)), "Sinh domain error", kInf},
+      {SF_CALL(sf::Sinh(-711)), "Sinh domain error", -kInf},
+      {SF_CALL(sf::Sinh(std::nextafter(sf::LOG_MAX + sf::LN_2, kInf))), "Sinh domain error", kInf},
+      {SF_CALL(sf::Sinh(kInf)), "Sinh domain error", kInf},
+      {SF_CALL(sf::Sinh(-kInf)), "Sinh domain error", -kInf},
+      {SF_CALL(sf::Cosh(711)), "Cosh overflow error", kInf},
+      {SF_CALL(sf::Cosh(-711)), "Cosh overflow error", kInf},
+      {SF_CALL(sf::Cosh(kInf)), "Cosh overflow error", kInf},
+      {SF_CALL(sf::Cosh(-kInf)), "Cosh overflow error", kInf},
+      {SF_CALL(sf::ACosh(0.5)), "Acosh domain error", sf::NAN_VALUE},
+      {SF_CALL(sf::ACosh(std::nextafter(1.0, 0.0))), "Acosh domain error", sf::NAN_VALUE},
+      {SF_CALL(sf::ACosh(-kInf)), "Acosh domain error", sf::NAN_VALUE},
+      {SF_CALL(sf::ACosh(kPayloadNaN)), "Acosh domain error", sf::NAN_VALUE},
+      {SF_CALL(sf::ATanh(1.5)), "Atanh domain error", sf::NAN_VALUE},
+      {SF_CALL(sf::ATanh(-1.5)), "Atanh domain error", sf::NAN_VALUE},
+      {SF_CALL(sf::ATanh(std::nextafter(1.0, 2.0))), "Atanh domain error", sf::NAN_VALUE},
+      {SF_CALL(sf::ATanh(kInf)), "Atanh domain error", sf::NAN_VALUE},
+      {SF_CALL(sf::ATanh(-kInf)), "Atanh domain error", sf::NAN_VALUE},
+      {SF_CALL(sf::ATanh(1)), "", kInf},
+      {SF_CALL(sf::ATanh(-1)), "", -kInf},
+      {SF_CALL(sf::Sinh(kPayloadNaN)), "", kPayloadNaN},
+      {SF_CALL(sf::Cosh(kPayloadNaN)), "", kPayloadNaN},
+      {SF_CALL(sf::Tanh(kPayloadNaN)), "", kPayloadNaN},
+      {SF_CALL(sf::ASinh(kPayloadNaN)), "", kPayloadNaN},
+      {SF_CALL(sf::ATanh(kPayloadNaN)), "", kPayloadNaN},
   });
 }
 

@@ -14,60 +14,72 @@ namespace {
 using sf::bits::FromBits;
 using sf::test::ExpectFailures;
 using sf::test::ExpectReportAndResult;
-using sf::test::ExpectTableWithin;
+using sf::test::ExpectTables;
 using sf::test::kInf;
 using sf::test::LoadTable;
-using sf::test::Unary;
 
 // NaNs with payloads: "the argument" must come back with exactly these bits.
 const double kNaNA = FromBits(0x7FF8000000000123);
 const double kNaNB = FromBits(0xFFF8000000000456);
 
 TEST(ASin, AccurateOverTheWholeDomain) {
-  ExpectTableWithin("asin_uniform", Unary(sf::ASin), 1.5);    // measured 1.33 ulp
-  ExpectTableWithin("asin_log", Unary(sf::ASin), 1.25);       // measured 1.10 ulp
-  ExpectTableWithin("asin_near_one", Unary(sf::ASin), 1.25);  // measured 1.11 ulp
-  // Below 1e-7 asin x is taken as x, off by x^3/6: up to x^2/3 ulp.
-  ExpectTableWithin("asin_tiny", Unary(sf::ASin), 13);  // measured 12.6 ulp
+  ExpectTables(sf::ASin,
+               {
+                   {"asin_uniform", 1.5},    // measured 1.33 ulp
+                   {"asin_log", 1.25},       // measured 1.10 ulp
+                   {"asin_near_one", 1.25},  // measured 1.11 ulp
+                   // Below 1e-7 asin x is taken as x, off by x^3/6: up to x^2/3 ulp.
+                   {"asin_tiny", 13},  // measured 12.6 ulp
+               });
 }
 
 TEST(ACos, AccurateOverTheWholeDomain) {
-  ExpectTableWithin("acos_uniform", Unary(sf::ACos), 1.25);        // measured 1.21 ulp
-  ExpectTableWithin("acos_near_one", Unary(sf::ACos), 1.5);        // measured 1.26 ulp
-  ExpectTableWithin("acos_near_minus_one", Unary(sf::ACos), 1.0);  // measured 0.870 ulp
-  // Within 2e-14 of 1 the arc sine of sqrt((1 - x)/2) < 1e-7 is taken as its argument.
-  ExpectTableWithin("acos_nearest_one", Unary(sf::ACos), 13);  // measured 12.2 ulp
+  ExpectTables(
+      sf::ACos,
+      {
+          {"acos_uniform", 1.25},        // measured 1.21 ulp
+          {"acos_near_one", 1.5},        // measured 1.26 ulp
+          {"acos_near_minus_one", 1.0},  // measured 0.870 ulp
+          // Within 2e-14 of 1 the arc sine of sqrt((1 - x)/2) < 1e-7 is taken as its argument.
+          {"acos_nearest_one", 13},  // measured 12.2 ulp
+      });
 }
 
 TEST(ATan, AccurateOverTheWholeDomain) {
-  ExpectTableWithin("atan_uniform", Unary(sf::ATan), 0.8);  // measured 0.765 ulp
-  ExpectTableWithin("atan_log", Unary(sf::ATan), 0.6);      // measured 0.495 ulp
+  ExpectTables(sf::ATan,
+               {
+                   {"atan_uniform", 0.8},  // measured 0.765 ulp
+                   {"atan_log", 0.6},      // measured 0.495 ulp
+               });
 }
 
 TEST(ATan2, AccurateInEveryQuadrant) {
   const sf::test::Routine atan2 = [](const std::vector<double>& a) {
     return sf::ATan2(a[0], a[1]);
   };
-  ExpectTableWithin("atan2_uniform", atan2, 1.25);  // measured 1.15 ulp
-  ExpectTableWithin("atan2_log", atan2, 1.0);       // measured 0.978 ulp
+  ExpectTables(atan2,
+               {
+                   {"atan2_uniform", 1.25},  // measured 1.15 ulp
+                   {"atan2_log", 1.0},       // measured 0.978 ulp
+               });
 }
 
 TEST(InverseFailures, ReportsAndReturnedValues) {
   ExpectFailures({
-      {"ASin above 1", sf::ASin, 1.0000001, "Asin domain error", sf::NAN_VALUE},
-      {"ASin next above 1", sf::ASin, std::nextafter(1.0, 2.0), "Asin domain error", sf::NAN_VALUE},
-      {"ASin below -1", sf::ASin, -1.5, "Asin domain error", sf::NAN_VALUE},
-      {"ASin +inf", sf::ASin, kInf, "Asin domain error", sf::NAN_VALUE},
-      {"ASin -inf", sf::ASin, -kInf, "Asin domain error", sf::NAN_VALUE},
-      {"ASin NaN", sf::ASin, kNaNA, "", kNaNA},
-      {"ASin negative NaN", sf::ASin, kNaNB, "", kNaNB},
-      {"ACos below -1", sf::ACos, -1.5, "Acos domain error", sf::NAN_VALUE},
-      {"ACos next above 1", sf::ACos, std::nextafter(1.0, 2.0), "Acos domain error", sf::NAN_VALUE},
-      {"ACos +inf", sf::ACos, kInf, "Acos domain error", sf::NAN_VALUE},
-      {"ACos -inf", sf::ACos, -kInf, "Acos domain error", sf::NAN_VALUE},
-      {"ACos NaN", sf::ACos, kNaNA, "Acos domain error", sf::NAN_VALUE},
-      {"ATan NaN", sf::ATan, kNaNA, "", kNaNA},
-      {"ATan negative NaN", sf::ATan, kNaNB, "", kNaNB},
+      {SF_CALL(sf::ASin(1.0000001)), "Asin domain error", sf::NAN_VALUE},
+      {SF_CALL(sf::ASin(std::nextafter(1.0, 2.0))), "Asin domain error", sf::NAN_VALUE},
+      {SF_CALL(sf::ASin(-1.5)), "Asin domain error", sf::NAN_VALUE},
+      {SF_CALL(sf::ASin(kInf)), "Asin domain error", sf::NAN_VALUE},
+      {SF_CALL(sf::ASin(-kInf)), "Asin domain error", sf::NAN_VALUE},
+      {SF_CALL(sf::ASin(kNaNA)), "", kNaNA},
+      {SF_CALL(sf::ASin(kNaNB)), "", kNaNB},
+      {SF_CALL(sf::ACos(-1.5)), "Acos domain error", sf::NAN_VALUE},
+      {SF_CALL(sf::ACos(std::nextafter(1.0, 2.0))), "Acos domain error", sf::NAN_VALUE},
+      {SF_CALL(sf::ACos(kInf)), "Acos domain error", sf::NAN_VALUE},
+      {SF_CALL(sf::ACos(-kInf)), "Acos domain error", sf::NAN_VALUE},
+      {SF_CALL(sf::ACos(kNaNA)), "Acos domain error", sf::NAN_VALUE},
+      {SF_CALL(sf::ATan(kNaNA)), "", kNaNA},
+      {SF_CALL(sf::ATan(kNaNB)), "", kNaNB},
   });
 }
 

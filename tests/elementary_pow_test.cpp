@@ -45,8 +45,11 @@ TEST(PowAccuracy, MatchesReferenceTables) {
 
 TEST(PowiAccuracy, MatchesReferenceTables) {
   // Each squaring doubles the relative error it inherits, so the error grows with |n|.
-  sf::test::ExpectTableWithin("powi_moderate", CallPowi, 36);  // measured 32.0 ulp
-  sf::test::ExpectTableWithin("powi_large", CallPowi, 2.0e4);  // measured 1.82e4 ulp
+  sf::test::ExpectTables(CallPowi,
+                         {
+                             {"powi_moderate", 36},  // measured 32.0 ulp
+                             {"powi_large", 2.0e4},  // measured 1.82e4 ulp
+                         });
 }
 
 struct PowCase {

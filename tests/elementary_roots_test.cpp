@@ -35,19 +35,19 @@ TEST(CbrtAccuracy, MatchesReferenceTables) {
 
 TEST(RootFailures, ReportAndReturnTheirValues) {
   ExpectFailures({
-      {"Sqrt", sf::Sqrt, -1.0, "Sqrt domain error", sf::NAN_VALUE},
-      {"Sqrt", sf::Sqrt, -kTiny, "Sqrt domain error", sf::NAN_VALUE},
-      {"Sqrt", sf::Sqrt, -kInf, "Sqrt domain error", sf::NAN_VALUE},
-      {"Sqrt", sf::Sqrt, kOddNaN, "Sqrt domain error", sf::NAN_VALUE},
-      {"Sqrt", sf::Sqrt, sf::NAN_VALUE, "Sqrt domain error", sf::NAN_VALUE},
-      {"Sqrt", sf::Sqrt, 0.0, "", 0.0},
-      {"Sqrt", sf::Sqrt, -0.0, "", 0.0},
-      {"Sqrt", sf::Sqrt, kInf, "", kInf},
-      {"Cbrt", sf::Cbrt, kOddNaN, "", kOddNaN},
-      {"Cbrt", sf::Cbrt, kInf, "", kInf},
-      {"Cbrt", sf::Cbrt, -kInf, "", -kInf},
-      {"Cbrt", sf::Cbrt, 0.0, "", 0.0},
-      {"Cbrt", sf::Cbrt, -0.0, "", -0.0},
+      {SF_CALL(sf::Sqrt(-1.0)), "Sqrt domain error", sf::NAN_VALUE},
+      {SF_CALL(sf::Sqrt(-kTiny)), "Sqrt domain error", sf::NAN_VALUE},
+      {SF_CALL(sf::Sqrt(-kInf)), "Sqrt domain error", sf::NAN_VALUE},
+      {SF_CALL(sf::Sqrt(kOddNaN)), "Sqrt domain error", sf::NAN_VALUE},
+      {SF_CALL(sf::Sqrt(sf::NAN_VALUE)), "Sqrt domain error", sf::NAN_VALUE},
+      {SF_CALL(sf::Sqrt(0.0)), "", 0.0},
+      {SF_CALL(sf::Sqrt(-0.0)), "", 0.0},
+      {SF_CALL(sf::Sqrt(kInf)), "", kInf},
+      {SF_CALL(sf::Cbrt(kOddNaN)), "", kOddNaN},
+      {SF_CALL(sf::Cbrt(kInf)), "", kInf},
+      {SF_CALL(sf::Cbrt(-kInf)), "", -kInf},
+      {SF_CALL(sf::Cbrt(0.0)), "", 0.0},
+      {SF_CALL(sf::Cbrt(-0.0)), "", -0.0},
   });
 }
 

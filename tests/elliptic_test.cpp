@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "sfcalc.h"
@@ -10,7 +11,8 @@
 
 namespace {
 
-using sf::test::ExpectReportAndResult;
+using sf::test::ExpectFailures;
+using sf::test::ExpectTables;
 using sf::test::ExpectTableWithin;
 using sf::test::kInf;
 using sf::test::kNaN;
@@ -32,19 +34,28 @@ double AmplitudeScale(const Args& a) {
 TEST(EllipticAccuracy, CompleteIntegralsOverTheWholeDomain) {
   const auto ellpk = [](const Args& a) { return sf::Ellpk(a[0]); };
   const auto ellpe = [](const Args& a) { return sf::Ellpe(a[0]); };
-  ExpectTableWithin("ellpk_uniform", ellpk, 1.5);  // measured 1.35 ulp
-  ExpectTableWithin("ellpk_log", ellpk, 2.5);      // measured 1.96 ulp
-  ExpectTableWithin("ellpk_tiny", ellpk, 1.5);     // measured 0.97 ulp
-  ExpectTableWithin("ellpe_uniform", ellpe, 1.5);  // measured 1.15 ulp
-  ExpectTableWithin("ellpe_log", ellpe, 1.0);      // measured 0.875 ulp
+  ExpectTables(ellpk,
+               {
+                   {"ellpk_uniform", 1.5},  // measured 1.35 ulp
+                   {"ellpk_log", 2.5},      // measured 1.96 ulp
+                   {"ellpk_tiny", 1.5},     // measured 0.97 ulp
+               });
+  ExpectTables(ellpe,
+               {
+                   {"ellpe_uniform", 1.5},  // measured 1.15 ulp
+                   {"ellpe_log", 1.0},      // measured 0.875 ulp
+               });
 }
 
 TEST(EllipticAccuracy, FirstKindIncomplete) {
   const auto ellik = [](const Args& a) { return sf::Ellik(a[0], a[1]); };
-  ExpectTableWithin("ellik_principal", ellik, 5);   // measured 4.17 ulp
-  ExpectTableWithin("ellik_wide", ellik, 3.5);      // measured 2.99 ulp
-  ExpectTableWithin("ellik_small_m", ellik, 2.5);   // measured 1.96 ulp
-  ExpectTableWithin("ellik_near_one", ellik, 6.5);  // measured 5.62 ulp
+  ExpectTables(ellik,
+               {
+                   {"ellik_principal", 5},   // measured 4.17 ulp
+                   {"ellik_wide", 3.5},      // measured 2.99 ulp
+                   {"ellik_small_m", 2.5},   // measured 1.96 ulp
+                   {"ellik_near_one", 6.5},  // measured 5.62 ulp
+               });
   ExpectTableWithin(
       "ellik_near_one_wide", ellik, 4, AmplitudeScale);  // measured 3.33 ulp of the scale
   ExpectTableWithin("ellik_m1", ellik, 3);               // measured 2.72 ulp
@@ -52,100 +63,38 @@ TEST(EllipticAccuracy, FirstKindIncomplete) {
 
 TEST(EllipticAccuracy, SecondKindIncomplete) {
   const auto ellie = [](const Args& a) { return sf::Ellie(a[0], a[1]); };
-  ExpectTableWithin("ellie_principal", ellie, 8);  // measured 7.09 ulp
-  ExpectTableWithin("ellie_wide", ellie, 6.5);     // measured 5.55 ulp
-  ExpectTableWithin("ellie_small_m", ellie, 4);    // measured 3.41 ulp
-  ExpectTableWithin("ellie_near_one", ellie, 3);   // measured 2.52 ulp
-  ExpectTableWithin("ellie_m1", ellie, 1.5);       // measured 1.08 ulp
+  ExpectTables(ellie,
+               {
+                   {"ellie_principal", 8},  // measured 7.09 ulp
+                   {"ellie_wide", 6.5},     // measured 5.55 ulp
+                   {"ellie_small_m", 4},    // measured 3.41 ulp
+                   {"ellie_near_one", 3},   // measured 2.52 ulp
+                   {"ellie_m1", 1.5},       // measured 1.08 ulp
+               });
 }
 
 // Every failure row: the text left in math_error_text and the returned value, by bits.
 TEST(EllipticErrors, ReportAndReturnedValue) {
-  const struct {
-    const char* call;
-    double (*routine)(double, double);
-    double x, m;
-    const char* text;
-    double result;
-  } cases[] = {
-      {"Ellpk(-0.1)",
-       [](double x, double) { return sf::Ellpk(x); },
-       -0.1,
-       0,
-       "ellpk domain error",
-       0.0},
-      {"Ellpk(1.5)",
-       [](double x, double) { return sf::Ellpk(x); },
-       1.5,
-       0,
-       "ellpk domain error",
-       0.0},
-      {"Ellpk(-inf)",
-       [](double x, double) { return sf::Ellpk(x); },
-       -kInf,
-       0,
-       "ellpk domain error",
-       0.0},
-      {"Ellpk(0)",
-       [](double x, double) { return sf::Ellpk(x); },
-       0.0,
-       0,
-       "ellpk singularity error",
-       sf::NUM_MAX},
-      {"Ellpk(-0)",
-       [](double x, double) { return sf::Ellpk(x); },
-       -0.0,
-       0,
-       "ellpk singularity error",
-       sf::NUM_MAX},
-      {"Ellpe(2)",
-       [](double x, double) { return sf::Ellpe(x); },
-       2.0,
-       0,
-       "ellpe domain error",
-       0.0},
-      {"Ellpe(-0.1)",
-       [](double x, double) { return sf::Ellpe(x); },
-       -0.1,
-       0,
-       "ellpe domain error",
-       0.0},
-      {"Ellpe(1+ulp)",
-       [](double x, double) { return sf::Ellpe(x); },
-       1.0000000000000002,
-       0,
-       "ellpe domain error",
-       0.0},
-      {"Ellik(2, 1)", sf::Ellik, 2.0, 1.0, "ellik singularity error", sf::NUM_MAX},
-      {"Ellik(-2, 1)", sf::Ellik, -2.0, 1.0, "ellik singularity error", sf::NUM_MAX},
-      {"Ellik(pi/2, 1)", sf::Ellik, sf::PI_2, 1.0, "ellik singularity error", sf::NUM_MAX},
-      {"Ellik(-pi/2, 1)", sf::Ellik, -sf::PI_2, 1.0, "ellik singularity error", sf::NUM_MAX},
-      {"Ellik(inf, 1)", sf::Ellik, kInf, 1.0, "ellik singularity error", sf::NUM_MAX},
+  ExpectFailures({
+      {SF_CALL(sf::Ellpk(-0.1)), "ellpk domain error", 0.0},
+      {SF_CALL(sf::Ellpk(1.5)), "ellpk domain error", 0.0},
+      {SF_CALL(sf::Ellpk(-kInf)), "ellpk domain error", 0.0},
+      {SF_CALL(sf::Ellpk(0.0)), "ellpk singularity error", sf::NUM_MAX},
+      {SF_CALL(sf::Ellpk(-0.0)), "ellpk singularity error", sf::NUM_MAX},
+      {SF_CALL(sf::Ellpe(2.0)), "ellpe domain error", 0.0},
+      {SF_CALL(sf::Ellpe(-0.1)), "ellpe domain error", 0.0},
+      {SF_CALL(sf::Ellpe(std::nextafter(1.0, 2.0))), "ellpe domain error", 0.0},
+      {SF_CALL(sf::Ellik(2.0, 1.0)), "ellik singularity error", sf::NUM_MAX},
+      {SF_CALL(sf::Ellik(-2.0, 1.0)), "ellik singularity error", sf::NUM_MAX},
+      {SF_CALL(sf::Ellik(sf::PI_2, 1.0)), "ellik singularity error", sf::NUM_MAX},
+      {SF_CALL(sf::Ellik(-sf::PI_2, 1.0)), "ellik singularity error", sf::NUM_MAX},
+      {SF_CALL(sf::Ellik(kInf, 1.0)), "ellik singularity error", sf::NUM_MAX},
       // Too many quarter periods to count in an int: refused rather than reduced wrongly.
-      {"Ellik(4e9, 0.5)",
-       sf::Ellik,
-       4e9,
-       0.5,
-       "ellik total loss of precision error",
-       sf::NAN_VALUE},
-      {"Ellik(-inf, 0.5)",
-       sf::Ellik,
-       -kInf,
-       0.5,
-       "ellik total loss of precision error",
-       sf::NAN_VALUE},
-      {"Ellie(4e9, 0.5)",
-       sf::Ellie,
-       4e9,
-       0.5,
-       "ellie total loss of precision error",
-       sf::NAN_VALUE},
-      {"Ellie(inf, 1)", sf::Ellie, kInf, 1.0, "ellie total loss of precision error", sf::NAN_VALUE},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.call);
-    ExpectReportAndResult([&c] { return c.routine(c.x, c.m); }, c.text, c.result);
-  }
+      {SF_CALL(sf::Ellik(4e9, 0.5)), "ellik total loss of precision error", sf::NAN_VALUE},
+      {SF_CALL(sf::Ellik(-kInf, 0.5)), "ellik total loss of precision error", sf::NAN_VALUE},
+      {SF_CALL(sf::Ellie(4e9, 0.5)), "ellie total loss of precision error", sf::NAN_VALUE},
+      {SF_CALL(sf::Ellie(kInf, 1.0)), "ellie total loss of precision error", sf::NAN_VALUE},
+  });
 }
 
 // For m outside [0, 1] the routines make no test of their own: what the complete integrals and
@@ -153,21 +102,20 @@ TEST(EllipticErrors, ReportAndReturnedValue) {
 TEST(EllipticErrors, ParameterOutsideTheUnitIntervalLeavesTheInnerReports) {
   const struct {
     const char* call;
-    double (*routine)(double, double);
-    double phi, m;
+    std::function<double()> run;
     const char* text;
   } cases[] = {
-      {"Ellik(0.5, 2)", sf::Ellik, 0.5, 2.0, "Sqrt domain error"},
-      {"Ellik(1, -1)", sf::Ellik, 1.0, -1.0, "Sqrt domain error"},
-      {"Ellik(4, 2)", sf::Ellik, 4.0, 2.0, "Sqrt domain error"},  // after "ellpk domain error"
+      {SF_CALL(sf::Ellik(0.5, 2.0)), "Sqrt domain error"},
+      {SF_CALL(sf::Ellik(1.0, -1.0)), "Sqrt domain error"},
+      {SF_CALL(sf::Ellik(4.0, 2.0)), "Sqrt domain error"},  // after "ellpk domain error"
       // Ellie divides by Ellpk(1 - m) after the iteration, so that report comes last.
-      {"Ellie(0.5, 2)", sf::Ellie, 0.5, 2.0, "ellpk domain error"},
-      {"Ellie(1, -1)", sf::Ellie, 1.0, -1.0, "ellpk domain error"},
+      {SF_CALL(sf::Ellie(0.5, 2.0)), "ellpk domain error"},
+      {SF_CALL(sf::Ellie(1.0, -1.0)), "ellpk domain error"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.call);
     sf::math_error_text[0] = '\0';
-    c.routine(c.phi, c.m);
+    c.run();
     EXPECT_STREQ(sf::math_error_text, c.text);
   }
 }

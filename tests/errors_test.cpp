@@ -70,24 +70,24 @@ TEST(MathErrorReport, TheLastReportStandsUntilCleared) {
 TEST(MathErrorReport, RoutinesReportTheirKinds) {
   const struct {
     const char* call;
-    std::function<double()> f;
+    std::function<double()> run;
     MathErrorKind kind;
     const char* routine;
   } cases[] = {
-      {"ACos(2)", [] { return sf::ACos(2); }, MathErrorKind::kDomain, "Acos"},
-      {"Psi(0)", [] { return sf::Psi(0); }, MathErrorKind::kSingularity, "psi"},
-      {"Cot(0)", [] { return sf::Cot(0); }, MathErrorKind::kOverflow, "cot"},
-      {"Erfc(30)", [] { return sf::Erfc(30); }, MathErrorKind::kUnderflow, "erfc"},
-      {"NormDist(-40)", [] { return sf::NormDist(-40); }, MathErrorKind::kUnderflow, "erfc"},
-      {"Sin(1e10)", [] { return sf::Sin(1e10); }, MathErrorKind::kTotalLoss, "Sin"},
-      {"Yn(0, -1)", [] { return sf::Yn(0, -1); }, MathErrorKind::kDomain, "y0"},
-      {"Ellpk(0)", [] { return sf::Ellpk(0); }, MathErrorKind::kSingularity, "ellpk"},
-      {"Gamma(2.5)", [] { return sf::Gamma(2.5); }, MathErrorKind::kNone, ""},
+      {SF_CALL(sf::ACos(2)), MathErrorKind::kDomain, "Acos"},
+      {SF_CALL(sf::Psi(0)), MathErrorKind::kSingularity, "psi"},
+      {SF_CALL(sf::Cot(0)), MathErrorKind::kOverflow, "cot"},
+      {SF_CALL(sf::Erfc(30)), MathErrorKind::kUnderflow, "erfc"},
+      {SF_CALL(sf::NormDist(-40)), MathErrorKind::kUnderflow, "erfc"},
+      {SF_CALL(sf::Sin(1e10)), MathErrorKind::kTotalLoss, "Sin"},
+      {SF_CALL(sf::Yn(0, -1)), MathErrorKind::kDomain, "y0"},
+      {SF_CALL(sf::Ellpk(0)), MathErrorKind::kSingularity, "ellpk"},
+      {SF_CALL(sf::Gamma(2.5)), MathErrorKind::kNone, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.call);
     sf::ClearMathError();
-    c.f();
+    c.run();
     EXPECT_EQ(sf::LastMathError().kind, c.kind);
     EXPECT_STREQ(sf::LastMathError().routine, c.routine);
   }

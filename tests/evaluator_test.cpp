@@ -65,8 +65,15 @@ const Case kCases[] = {
     // unknown names keep the operands combined so far
     {"2+3*x", 4, 2, 4},
     {"x", 4, 0, 0},
+    {"(1+2)*3+x", 4, 9, 8},
+    {"4*Abs(2)-q", 4, 8, 9},
+    {"x = 1+y", 4, 1, 6},
     // parentheses
     {"(1+2", 2, 3, 3},
+    {"((1+2)*3", 2, 9, 7},
+    {"1+(2+3", 2, 1, 5},
+    {"2*(3+4", 2, 2, 5},
+    {"1+Abs(2", 2, 1, 6},
     {"1+2)", 2, 0, 3},
     {"(1+2)(3)", 2, 0, 5},
     {"()", 8, 0, 1},
@@ -209,6 +216,25 @@ TEST_F(Evaluator, FiftyVariablesAtMost) {
   EXPECT_EQ(Eval("v7").result, 70);
   Eval("v3 =");
   EXPECT_EQ(Eval("extra = 1").status, 0);  // a deletion frees a slot
+}
+
+// A replaced variable takes the first free slot, which need not be its own: the names are listed
+// in slot order, before the constants.
+TEST_F(Evaluator, AReplacementTakesTheFirstFreeSlot) {
+  Eval("a = 1");
+  Eval("b = 2");
+  Eval("c = 3");
+  const sf::Calculator& calculator = sf::DefaultCalculator();
+  EXPECT_STREQ(calculator.ValueName(0), "a");
+  EXPECT_STREQ(calculator.ValueName(2), "c");
+  Eval("c = 4");  // its own slot is the first free one
+  EXPECT_STREQ(calculator.ValueName(2), "c");
+  Eval("a =");
+  Eval("c = 5");  // the first slot, freed by the deletion
+  EXPECT_STREQ(calculator.ValueName(0), "c");
+  EXPECT_STREQ(calculator.ValueName(1), "b");
+  EXPECT_STREQ(calculator.ValueName(2), "ans");
+  EXPECT_EQ(Eval("c").result, 5);
 }
 
 TEST_F(Evaluator, TheFifteenConstants) {

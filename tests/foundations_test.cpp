@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 #include "sfcalc.h"
@@ -54,33 +55,36 @@ TEST(MathError, OverlongNameIsCutToTheBuffer) {
 
 TEST(Constants, HaveExactBitPatterns) {
   const struct {
-    const char* name;
-    double value;
+    const char* call;
+    std::function<double()> value;
     std::uint64_t bits;
   } cases[] = {
-      {"MACH_EPS", sf::MACH_EPS, 0x3CA0000000000000},
-      {"LOG_MAX", sf::LOG_MAX, 0x40862E42FEFA39EF},
-      {"LOG_MIN", sf::LOG_MIN, 0xC0874910D52D3052},
-      {"NUM_MAX", sf::NUM_MAX, 0x7FEFFFFFFFFFFFFF},
-      {"PI", sf::PI, 0x400921FB54442D18},
-      {"PI_2", sf::PI_2, 0x3FF921FB54442D18},
-      {"PI_4", sf::PI_4, 0x3FE921FB54442D18},
-      {"SQRT_2", sf::SQRT_2, 0x3FF6A09E667F3BCD},
-      {"SQRT_1_2", sf::SQRT_1_2, 0x3FE6A09E667F3BCD},
-      {"LOG2_E", sf::LOG2_E, 0x3FF71547652B82FE},
-      {"SQRT_2_OVER_PI", sf::SQRT_2_OVER_PI, 0x3FE9884533D43651},
-      {"LN_2", sf::LN_2, 0x3FE62E42FEFA39EF},
-      {"THREE_PI_4", sf::THREE_PI_4, 0x4002D97C7F3321D2},
-      {"TWO_OVER_PI", sf::TWO_OVER_PI, 0x3FE45F306DC9C883},
-      {"INF_VALUE", sf::INF_VALUE, 0x7FF0000000000000},
-      {"NAN_VALUE", sf::NAN_VALUE, 0x7FFC000000000000},
-      {"NEG_ZERO", sf::NEG_ZERO, 0x8000000000000000},
+      {SF_CALL(sf::MACH_EPS), 0x3CA0000000000000},
+      {SF_CALL(sf::LOG_MAX), 0x40862E42FEFA39EF},
+      {SF_CALL(sf::LOG_MIN), 0xC0874910D52D3052},
+      {SF_CALL(sf::NUM_MAX), 0x7FEFFFFFFFFFFFFF},
+      {SF_CALL(sf::PI), 0x400921FB54442D18},
+      {SF_CALL(sf::PI_2), 0x3FF921FB54442D18},
+      {SF_CALL(sf::PI_4), 0x3FE921FB54442D18},
+      {SF_CALL(sf::SQRT_2), 0x3FF6A09E667F3BCD},
+      {SF_CALL(sf::SQRT_1_2), 0x3FE6A09E667F3BCD},
+      {SF_CALL(sf::LOG2_E), 0x3FF71547652B82FE},
+      {SF_CALL(sf::SQRT_2_OVER_PI), 0x3FE9884533D43651},
+      {SF_CALL(sf::LN_2), 0x3FE62E42FEFA39EF},
+      {SF_CALL(sf::THREE_PI_4), 0x4002D97C7F3321D2},
+      {SF_CALL(sf::TWO_OVER_PI), 0x3FE45F306DC9C883},
+      {SF_CALL(sf::SQRT_TWO_PI), 0x40040D931FF62706},
+      {SF_CALL(sf::EULER_GAMMA), 0x3FE2788CFC6FB619},
+      {SF_CALL(sf::INF_VALUE), 0x7FF0000000000000},
+      {SF_CALL(sf::NAN_VALUE), 0x7FFC000000000000},
+      {SF_CALL(sf::NEG_ZERO), 0x8000000000000000},
   };
-  for (const auto& c : cases) EXPECT_EQ(ToBits(c.value), c.bits) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(ToBits(c.value()), c.bits) << c.call;
   // The decimal forms name the same doubles.
   EXPECT_EQ(sf::LOG_MAX, 709.782712893384);
   EXPECT_EQ(sf::LOG_MIN, -745.1332191019412);
   EXPECT_EQ(sf::TWO_OVER_PI, 0.6366197723675814);
+  EXPECT_EQ(sf::SQRT_1_2, 0.7071067811865476);
 }
 
 TEST(SeriesEvaluators, PolyEvalIsHornerHighestPowerFirst) {

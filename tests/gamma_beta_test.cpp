@@ -13,7 +13,7 @@
 namespace {
 
 using sf::test::ExpectReportAndResult;
-using sf::test::ExpectTableWithin;
+using sf::test::ExpectTables;
 using Args = std::vector<double>;
 
 double BetaOf(const Args& a) {
@@ -25,26 +25,36 @@ double ThirdColumn(const Args& a) {
 }
 TEST(BetaAccuracy, DirectPath) {
   // Arguments on a 2^-24 grid, so that a + b is exact.
-  ExpectTableWithin("beta_direct", BetaOf, 8.0);     // measured 7.3 ulp
-  ExpectTableWithin("beta_negative", BetaOf, 10.0);  // measured 9.1 ulp
-  // a + b < 0 next to a pole with a tiny argument: where the rounding of a + b would cost more
-  // than about 100 units of the scale the extended forms take over (Beta(-18.000000150615936,
-  // 1.121165159290766e-15) was 5e7 units off); below, the quotient keeps its rounding.
-  ExpectTableWithin("beta_near_poles", BetaOf, 220.0, ThirdColumn);  // measured 208 ulp
-  // Arbitrary doubles: below a + b = 128 the rounding of a + b adds up to (a + b) ψ(a + b) / 2
-  // ulp; from 128 on the extended forms take over.
-  ExpectTableWithin("beta_wide", BetaOf, 320.0);  // measured 303 ulp
+  ExpectTables(
+      BetaOf,
+      {
+          {"beta_direct", 8.0},     // measured 7.3 ulp
+          {"beta_negative", 10.0},  // measured 9.1 ulp
+          // a + b < 0 next to a pole with a tiny argument: where the rounding of a + b would cost
+          // more than about 100 units of the scale the extended forms take over
+          // (Beta(-18.000000150615936, 1.121165159290766e-15) was 5e7 units off); below, the
+          // quotient keeps its rounding.
+          {"beta_near_poles", 220.0, ThirdColumn},  // measured 208 ulp
+          // Arbitrary doubles: below a + b = 128 the rounding of a + b adds up to (a + b) ψ(a + b)
+          // / 2 ulp; from 128 on the extended forms take over.
+          {"beta_wide", 320.0},  // measured 303 ulp
+      });
 }
 
 TEST(BetaAccuracy, ExtendedForms) {
   // Stirling's series of the log-gamma differences in extended precision, and the direct
   // ratio Γ(x)/Γ(x + y) when one argument dwarfs the other (Beta(1e20, 2) = 1e-40,
   // Beta(1e300, 0.5) = 1.77e-150 came out 1).
-  ExpectTableWithin("beta_extended", BetaOf, 1.0);  // measured 0.81 ulp
-  ExpectTableWithin("beta_huge", BetaOf, 1.0);      // measured 0.80 ulp
-  // The reflections onto positive arguments, against max(|B|, |a dB/da|, |b dB/db|); a wrong
-  // sign would show as an error of 2^53 (Beta(1444.28..., -1494.33...) = 1.46e-98 was NaN).
-  ExpectTableWithin("beta_negative_far", BetaOf, 1.6, ThirdColumn);  // measured 1.36 ulp
+  ExpectTables(
+      BetaOf,
+      {
+          {"beta_extended", 1.0},  // measured 0.81 ulp
+          {"beta_huge", 1.0},      // measured 0.80 ulp
+          // The reflections onto positive arguments, against max(|B|, |a dB/da|, |b dB/db|); a
+          // wrong sign would show as an error of 2^53 (Beta(1444.28..., -1494.33...) = 1.46e-98 was
+          // NaN).
+          {"beta_negative_far", 1.6, ThirdColumn},  // measured 1.36 ulp
+      });
 }
 
 TEST(BetaFailures, PolesOverflowAndZeros) {

@@ -12,7 +12,7 @@ namespace {
 
 using sf::bits::ToBits;
 using sf::test::ExpectFailures;
-using sf::test::ExpectTableWithin;
+using sf::test::ExpectTables;
 using sf::test::kInf;
 using Args = std::vector<double>;
 
@@ -30,35 +30,49 @@ double InvNormDistOf(const Args& a) {
 }
 
 TEST(ErfAccuracy, WholeRange) {
-  ExpectTableWithin("erf_central", ErfOf, 2.5);  // measured 2.12 ulp
-  ExpectTableWithin("erf_wide", ErfOf, 2.0);     // measured 1.48 ulp
+  ExpectTables(ErfOf,
+               {
+                   {"erf_central", 2.5},  // measured 2.12 ulp
+                   {"erf_wide", 2.0},     // measured 1.48 ulp
+               });
 }
 
 TEST(ErfcAccuracy, CentreRationalFormAndTail) {
-  ExpectTableWithin("erfc_central", ErfcOf, 5.0);    // measured 4.45 ulp
-  ExpectTableWithin("erfc_rational", ErfcOf, 36.0);  // measured 33.7 ulp
-  // Below a² = 512 the rounding of a² in e^(-a²) grows the error up to about a²/2 ulp.
-  ExpectTableWithin("erfc_tail", ErfcOf, 260.0);  // measured 249 ulp
-  // The same with the rounding of a² reproduced in the reference: what is left is the error of
-  // the rational forms and of the exponential.
-  ExpectTableWithin("erfc_kernel", ErfcOf, 8.0);  // measured 7.38 ulp
-  // From a² = 512 on a² is split exactly, down to the subnormal results.
-  ExpectTableWithin("erfc_far", ErfcOf, 5.5);  // measured 4.78 ulp
+  ExpectTables(
+      ErfcOf,
+      {
+          {"erfc_central", 5.0},    // measured 4.45 ulp
+          {"erfc_rational", 36.0},  // measured 33.7 ulp
+          // Below a² = 512 the rounding of a² in e^(-a²) grows the error up to about a²/2 ulp.
+          {"erfc_tail", 260.0},  // measured 249 ulp
+          // The same with the rounding of a² reproduced in the reference: what is left is the error
+          // of the rational forms and of the exponential.
+          {"erfc_kernel", 8.0},  // measured 7.38 ulp
+          // From a² = 512 on a² is split exactly, down to the subnormal results.
+          {"erfc_far", 5.5},  // measured 4.78 ulp
+      });
 }
 
 TEST(NormDistAccuracy, CentreAndBothTails) {
-  ExpectTableWithin("normdist_central", NormDistOf, 12.0);  // measured 10.7 ulp
-  // Above -16 the lower tail takes erfc of the rounded a √½ (and √½ is the double's), which
-  // grows the error as 1.6 a² ulp; below, a²/2 is split exactly, down to the subnormals.
-  ExpectTableWithin("normdist_lower", NormDistOf, 360.0);  // measured 337 ulp
-  ExpectTableWithin("normdist_far", NormDistOf, 6.5);      // measured 5.78 ulp
-  ExpectTableWithin("normdist_upper", NormDistOf, 0.6);    // measured 0.49 ulp
+  ExpectTables(
+      NormDistOf,
+      {
+          {"normdist_central", 12.0},  // measured 10.7 ulp
+          // Above -16 the lower tail takes erfc of the rounded a √½ (and √½ is the double's), which
+          // grows the error as 1.6 a² ulp; below, a²/2 is split exactly, down to the subnormals.
+          {"normdist_lower", 360.0},  // measured 337 ulp
+          {"normdist_far", 6.5},      // measured 5.78 ulp
+          {"normdist_upper", 0.6},    // measured 0.49 ulp
+      });
 }
 
 TEST(InvNormDistAccuracy, WholeRange) {
-  ExpectTableWithin("invnormdist_lower", InvNormDistOf, 2.5);    // measured 2.14 ulp
-  ExpectTableWithin("invnormdist_central", InvNormDistOf, 3.5);  // measured 3.34 ulp
-  ExpectTableWithin("invnormdist_upper", InvNormDistOf, 3.0);    // measured 2.6 ulp
+  ExpectTables(InvNormDistOf,
+               {
+                   {"invnormdist_lower", 2.5},    // measured 2.14 ulp
+                   {"invnormdist_central", 3.5},  // measured 3.34 ulp
+                   {"invnormdist_upper", 3.0},    // measured 2.6 ulp
+               });
 }
 
 TEST(ErfFailures, UnderflowOfTheTail) {

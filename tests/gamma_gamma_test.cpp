@@ -12,7 +12,7 @@
 namespace {
 
 using sf::test::ExpectReportAndResult;
-using sf::test::ExpectTableWithin;
+using sf::test::ExpectTables;
 using sf::test::kInf;
 using sf::test::kNaN;
 using Args = std::vector<double>;
@@ -29,32 +29,45 @@ double SecondColumn(const Args& a) {
 }
 
 TEST(GammaAccuracy, PositiveArguments) {
-  ExpectTableWithin("gamma_reduced", GammaOf, 5.5);   // measured 5.0 ulp (up to 32 shift factors)
-  ExpectTableWithin("gamma_tiny", GammaOf, 2.0);      // measured 1.9 ulp
-  ExpectTableWithin("gamma_stirling", GammaOf, 3.5);  // measured 3.15 ulp
+  ExpectTables(GammaOf,
+               {
+                   {"gamma_reduced", 5.5},   // measured 5.0 ulp (up to 32 shift factors)
+                   {"gamma_tiny", 2.0},      // measured 1.9 ulp
+                   {"gamma_stirling", 3.5},  // measured 3.15 ulp
+               });
 }
 
 TEST(GammaAccuracy, NegativeArgumentsAndPoles) {
-  ExpectTableWithin("gamma_negative", GammaOf, 7.0);    // measured 6.6 ulp
-  ExpectTableWithin("gamma_reflection", GammaOf, 5.0);  // measured 4.6 ulp
-  ExpectTableWithin("gamma_near_poles", GammaOf, 5.0);  // measured 4.3 ulp
+  ExpectTables(GammaOf,
+               {
+                   {"gamma_negative", 7.0},    // measured 6.6 ulp
+                   {"gamma_reflection", 5.0},  // measured 4.6 ulp
+                   {"gamma_near_poles", 5.0},  // measured 4.3 ulp
+               });
 }
 
 TEST(LogGammaAccuracy, PositiveArguments) {
-  ExpectTableWithin("loggamma_tiny", LogGammaOf, 1.0);  // measured 0.73 ulp
-  // Where 1/x overflows, -ln |x| (both signs; LogGamma(1e-310) = 713.801 was infinite).
-  ExpectTableWithin("loggamma_subnormal", LogGammaOf, 0.6);  // measured 0.50 ulp
-  ExpectTableWithin("loggamma_shift", LogGammaOf, 2.0);      // measured 1.95 ulp
-  ExpectTableWithin("loggamma_stirling", LogGammaOf, 3.0);   // measured 2.51 ulp
-  ExpectTableWithin("loggamma_far", LogGammaOf, 2.0);        // measured 1.45 ulp
-  // Between 0.5 and 2 the logarithm of the shift product cancels against ln Γ(u) (zeros at 1
-  // and 2): the error is measured against the sum of the two terms' magnitudes.
-  ExpectTableWithin("loggamma_near_zeros", LogGammaOf, 2.0, SecondColumn);  // measured 1.56 ulp
+  ExpectTables(
+      LogGammaOf,
+      {
+          {"loggamma_tiny", 1.0},  // measured 0.73 ulp
+          // Where 1/x overflows, -ln |x| (both signs; LogGamma(1e-310) = 713.801 was infinite).
+          {"loggamma_subnormal", 0.6},  // measured 0.50 ulp
+          {"loggamma_shift", 2.0},      // measured 1.95 ulp
+          {"loggamma_stirling", 3.0},   // measured 2.51 ulp
+          {"loggamma_far", 2.0},        // measured 1.45 ulp
+          // Between 0.5 and 2 the logarithm of the shift product cancels against ln Γ(u) (zeros at
+          // 1 and 2): the error is measured against the sum of the two terms' magnitudes.
+          {"loggamma_near_zeros", 2.0, SecondColumn},  // measured 1.56 ulp
+      });
 }
 
 TEST(LogGammaAccuracy, NegativeArguments) {
-  ExpectTableWithin("loggamma_negative", LogGammaOf, 2.0, SecondColumn);  // measured 1.67 ulp
-  ExpectTableWithin("loggamma_reflection", LogGammaOf, 2.5);              // measured 2.09 ulp
+  ExpectTables(LogGammaOf,
+               {
+                   {"loggamma_negative", 2.0, SecondColumn},  // measured 1.67 ulp
+                   {"loggamma_reflection", 2.5},              // measured 2.09 ulp
+               });
 }
 
 // After LogGamma(x), gamma_sign is the sign of Γ(x) everywhere; after Gamma(x) it is that sign

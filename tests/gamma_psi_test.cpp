@@ -12,7 +12,7 @@
 namespace {
 
 using sf::test::ExpectFailures;
-using sf::test::ExpectTableWithin;
+using sf::test::ExpectTables;
 using sf::test::kInf;
 using Args = std::vector<double>;
 
@@ -27,18 +27,25 @@ double SecondColumn(const Args& a) {
 }
 
 TEST(PsiAccuracy, PositiveArguments) {
-  ExpectTableWithin("psi_series", PsiOf, 1.5);  // measured 1.43 ulp
-  ExpectTableWithin("psi_far", PsiOf, 1.5);     // measured 1.01 ulp
-  ExpectTableWithin("psi_tiny", PsiOf, 1.5);    // measured 1.44 ulp
-  // Below 10 the shift sum w cancels against ψ(s) (a zero at 1.4616): the error is measured
-  // against the sum of the terms' magnitudes.
-  ExpectTableWithin("psi_shift", PsiOf, 2.0, SecondColumn);  // measured 1.92 ulp
+  ExpectTables(
+      PsiOf,
+      {
+          {"psi_series", 1.5},  // measured 1.43 ulp
+          {"psi_far", 1.5},     // measured 1.01 ulp
+          {"psi_tiny", 1.5},    // measured 1.44 ulp
+          // Below 10 the shift sum w cancels against ψ(s) (a zero at 1.4616): the error is measured
+          // against the sum of the terms' magnitudes.
+          {"psi_shift", 2.0, SecondColumn},  // measured 1.92 ulp
+      });
 }
 
 TEST(PsiAccuracy, NegativeArguments) {
   // ψ(x) = ψ(1 - x) - π cot(πx), measured against the sum of the two terms' magnitudes.
-  ExpectTableWithin("psi_negative", PsiOf, 2.5, SecondColumn);      // measured 2.12 ulp
-  ExpectTableWithin("psi_negative_far", PsiOf, 2.0, SecondColumn);  // measured 1.74 ulp
+  ExpectTables(PsiOf,
+               {
+                   {"psi_negative", 2.5, SecondColumn},      // measured 2.12 ulp
+                   {"psi_negative_far", 2.0, SecondColumn},  // measured 1.74 ulp
+               });
 }
 
 TEST(PsiFailures, PolesReportAndReturnNumMax) {

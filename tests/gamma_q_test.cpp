@@ -11,7 +11,7 @@
 namespace {
 
 using sf::test::ExpectReportAndResult;
-using sf::test::ExpectTableWithin;
+using sf::test::ExpectTables;
 using sf::test::kInf;
 using Args = std::vector<double>;
 
@@ -22,12 +22,16 @@ double QOf(const Args& a) {
 TEST(QAccuracy, CentreAndTails) {
   // Below 26, x √½ uses the double √½, 6.8e-17 above the true one: Q comes out 0.3 to 0.6 x²
   // ulp low, the dominant error past x = 2.
-  ExpectTableWithin("q_central", QOf, 6.0);  // measured 5.3 ulp
-  ExpectTableWithin("q_wide", QOf, 400.0);   // measured 378 ulp
-  // Against erfc(x s)/2 with that same double s: the extended kernel alone, rounded once.
-  ExpectTableWithin("q_kernel", QOf, 3.0);  // measured 2.45 ulp
-  // From 26 on, the correctly rounded extended √½ (Q(37) was 824 ulp low).
-  ExpectTableWithin("q_far", QOf, 1.2);  // measured 0.97 ulp
+  ExpectTables(
+      QOf,
+      {
+          {"q_central", 6.0},  // measured 5.3 ulp
+          {"q_wide", 400.0},   // measured 378 ulp
+          // Against erfc(x s)/2 with that same double s: the extended kernel alone, rounded once.
+          {"q_kernel", 3.0},  // measured 2.45 ulp
+          // From 26 on, the correctly rounded extended √½ (Q(37) was 824 ulp low).
+          {"q_far", 1.2},  // measured 0.97 ulp
+      });
 }
 
 TEST(QEdges, LimitsWithoutReports) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "sfcalc.h"
@@ -12,7 +13,7 @@
 namespace {
 
 using sf::test::ExpectFailures;
-using sf::test::ExpectTableWithin;
+using sf::test::ExpectTables;
 using sf::test::kInf;
 using sf::test::kNaN;
 using Args = std::vector<double>;
@@ -41,95 +42,100 @@ double UnitScale(const Args&) {
 }
 
 TEST(SineCosineIntegralsAccuracy, Si) {
-  ExpectTableWithin("si_small", SiOf, 3.5);  // measured 2.91 ulp
-  ExpectTableWithin("si_tiny", SiOf, 1.0);   // measured 0.935 ulp
-  ExpectTableWithin("si_large", SiOf, 2);    // measured 1.41 ulp
+  ExpectTables(SiOf,
+               {
+                   {"si_small", 3.5},  // measured 2.91 ulp
+                   {"si_tiny", 1.0},   // measured 0.935 ulp
+                   {"si_large", 2},    // measured 1.41 ulp
+               });
 }
 
 TEST(SineCosineIntegralsAccuracy, Ci) {
-  ExpectTableWithin("ci_tiny", CiOf, 1.5);            // measured 0.99 ulp
-  ExpectTableWithin("ci_small", CiOf, 5, CiScale);    // measured 4.62 ulp of 1
-  ExpectTableWithin("ci_large", CiOf, 3.5, CiScale);  // measured 3.06 ulp of 1/x
-  ExpectTableWithin("ci_zeros", CiOf, 2.5, CiScale);  // measured 2.25 ulp of the scale
+  ExpectTables(CiOf,
+               {
+                   {"ci_tiny", 1.5},            // measured 0.99 ulp
+                   {"ci_small", 5, CiScale},    // measured 4.62 ulp of 1
+                   {"ci_large", 3.5, CiScale},  // measured 3.06 ulp of 1/x
+                   {"ci_zeros", 2.5, CiScale},  // measured 2.25 ulp of the scale
+               });
 }
 
 TEST(SineCosineIntegralsAccuracy, Shi) {
-  ExpectTableWithin("shi_series", ShiOf, 7);  // measured 6.1 ulp
-  ExpectTableWithin("shi_tiny", ShiOf, 1.0);  // measured 0.911 ulp
-  ExpectTableWithin("shi_cheb", ShiOf, 4.5);  // measured 3.94 ulp
-  // Above 88, e^x/(2x) times the asymptotic series (Shi(100) = 1.36e41 was NUM_MAX).
-  ExpectTableWithin("shi_asymptotic", ShiOf, 4.5);  // measured 3.8 ulp
+  ExpectTables(
+      ShiOf,
+      {
+          {"shi_series", 7},  // measured 6.1 ulp
+          {"shi_tiny", 1.0},  // measured 0.911 ulp
+          {"shi_cheb", 4.5},  // measured 3.94 ulp
+          // Above 88, e^x/(2x) times the asymptotic series (Shi(100) = 1.36e41 was NUM_MAX).
+          {"shi_asymptotic", 4.5},  // measured 3.8 ulp
+      });
 }
 
 TEST(SineCosineIntegralsAccuracy, Chi) {
-  ExpectTableWithin("chi_series", ChiOf, 5.5);           // measured 4.72 ulp
-  ExpectTableWithin("chi_tiny", ChiOf, 1.5);             // measured 0.97 ulp
-  ExpectTableWithin("chi_zero", ChiOf, 1.0, UnitScale);  // measured 0.714 ulp of 1
-  ExpectTableWithin("chi_cheb", ChiOf, 3.5);             // measured 2.98 ulp
-  ExpectTableWithin("chi_asymptotic", ChiOf, 4.5);       // measured 4.04 ulp
+  ExpectTables(ChiOf,
+               {
+                   {"chi_series", 5.5},           // measured 4.72 ulp
+                   {"chi_tiny", 1.5},             // measured 0.97 ulp
+                   {"chi_zero", 1.0, UnitScale},  // measured 0.714 ulp of 1
+                   {"chi_cheb", 3.5},             // measured 2.98 ulp
+                   {"chi_asymptotic", 4.5},       // measured 4.04 ulp
+               });
 }
 
-// The routines make no reports themselves; these are their fixed results, compared by bits, and
-// their status: OVERFLOW where Shi and Chi exceed the double range.
-TEST(SineCosineIntegrals, ZeroNaNAndOverflow) {
-  const struct {
-    const char* call;
-    int (*routine)(double, double*, double*);
-    double x;
-    int status;
-    double first, second;
-  } cases[] = {
-      {"sici(0)", sf::SineCosineIntegrals, 0.0, 0, 0.0, -sf::NUM_MAX},
-      {"sici(-0)", sf::SineCosineIntegrals, -0.0, 0, 0.0, -sf::NUM_MAX},
-      {"sici(NaN)", sf::SineCosineIntegrals, kNaN, 0, 0.0, -sf::NUM_MAX},
-      {"shichi(0)", sf::HyperbolicSineCosineIntegrals, 0.0, 0, 0.0, -sf::NUM_MAX},
-      {"shichi(-0)", sf::HyperbolicSineCosineIntegrals, -0.0, 0, 0.0, -sf::NUM_MAX},
-      {"shichi(NaN)", sf::HyperbolicSineCosineIntegrals, kNaN, 0, 0.0, -sf::NUM_MAX},
-      {"shichi(717.05)",
-       sf::HyperbolicSineCosineIntegrals,
-       717.05,
-       sf::OVERFLOW,
-       sf::NUM_MAX,
-       sf::NUM_MAX},
-      {"shichi(-800)",
-       sf::HyperbolicSineCosineIntegrals,
-       -800.0,
-       sf::OVERFLOW,
-       -sf::NUM_MAX,
-       sf::NUM_MAX},
-      {"shichi(inf)",
-       sf::HyperbolicSineCosineIntegrals,
-       kInf,
-       sf::OVERFLOW,
-       sf::NUM_MAX,
-       sf::NUM_MAX},
-      {"shichi(-inf)",
-       sf::HyperbolicSineCosineIntegrals,
-       -kInf,
-       sf::OVERFLOW,
-       -sf::NUM_MAX,
-       sf::NUM_MAX},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.call);
+// One call of SineCosineIntegrals or HyperbolicSineCosineIntegrals: the status and both results.
+struct PairCase {
+  double x;
+  int status;
+  double first, second;  // compared by bits
+};
+
+// The routines make no reports themselves: each case also expects math_error_text left empty.
+void ExpectPairs(const char* name, int (*routine)(double, double*, double*),
+                 const std::vector<PairCase>& cases) {
+  for (const PairCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << name << "(" << c.x << ")");
     sf::math_error_text[0] = '\0';
     double first = 1, second = 1;
-    EXPECT_EQ(c.routine(c.x, &first, &second), c.status);
+    EXPECT_EQ(routine(c.x, &first, &second), c.status);
     EXPECT_SAME(c.first, first);
     EXPECT_SAME(c.second, second);
     EXPECT_STREQ(sf::math_error_text, "");
   }
 }
 
+// The fixed results at zero and NaN, compared by bits, and the status: OVERFLOW where Shi and
+// Chi exceed the double range.
+TEST(SineCosineIntegrals, ZeroNaNAndOverflow) {
+  ExpectPairs("SineCosineIntegrals",
+              sf::SineCosineIntegrals,
+              {
+                  {0.0, 0, 0.0, -sf::NUM_MAX},
+                  {-0.0, 0, 0.0, -sf::NUM_MAX},
+                  {kNaN, 0, 0.0, -sf::NUM_MAX},
+              });
+  ExpectPairs("HyperbolicSineCosineIntegrals",
+              sf::HyperbolicSineCosineIntegrals,
+              {
+                  {0.0, 0, 0.0, -sf::NUM_MAX},
+                  {-0.0, 0, 0.0, -sf::NUM_MAX},
+                  {kNaN, 0, 0.0, -sf::NUM_MAX},
+                  {717.05, sf::OVERFLOW, sf::NUM_MAX, sf::NUM_MAX},
+                  {-800.0, sf::OVERFLOW, -sf::NUM_MAX, sf::NUM_MAX},
+                  {kInf, sf::OVERFLOW, sf::NUM_MAX, sf::NUM_MAX},
+                  {-kInf, sf::OVERFLOW, -sf::NUM_MAX, sf::NUM_MAX},
+              });
+}
+
 // The entries report the overflow under their own names; just below it the values are finite.
 TEST(SineCosineIntegrals, ShiAndChiOverflowReports) {
   ExpectFailures({
-      {"Shi(717.05)", sf::Shi, 717.05, "shi overflow error", sf::NUM_MAX},
-      {"Shi(-1e300)", sf::Shi, -1e300, "shi overflow error", -sf::NUM_MAX},
-      {"Chi(717.05)", sf::Chi, 717.05, "chi overflow error", sf::NUM_MAX},
-      {"Chi(-inf)", sf::Chi, -kInf, "chi overflow error", sf::NUM_MAX},
-      {"Shi(717.04)", sf::Shi, 717.04, "", sf::Shi(717.04)},
-      {"Chi(0)", sf::Chi, 0.0, "", -sf::NUM_MAX},
+      {SF_CALL(sf::Shi(717.05)), "shi overflow error", sf::NUM_MAX},
+      {SF_CALL(sf::Shi(-1e300)), "shi overflow error", -sf::NUM_MAX},
+      {SF_CALL(sf::Chi(717.05)), "chi overflow error", sf::NUM_MAX},
+      {SF_CALL(sf::Chi(-kInf)), "chi overflow error", sf::NUM_MAX},
+      {SF_CALL(sf::Shi(717.04)), "", sf::Shi(717.04)},
+      {SF_CALL(sf::Chi(0.0)), "", -sf::NUM_MAX},
   });
   EXPECT_LT(sf::Shi(717.04), sf::NUM_MAX);
   EXPECT_GT(sf::Shi(717.04), 1.78e308);  // mpmath: 1.7805e308
@@ -137,25 +143,25 @@ TEST(SineCosineIntegrals, ShiAndChiOverflowReports) {
 
 TEST(SineCosineIntegrals, TwelveDigitValues) {
   const struct {
-    const char* name;
-    double (*routine)(double);
-    double x, value;
+    const char* call;
+    std::function<double()> run;
+    double value;
   } cases[] = {
-      {"Si", sf::Si, 1, 0.946083070367},
-      {"Ci", sf::Ci, 1, 0.337403922901},
-      {"Si", sf::Si, 5, 1.54993124494},
-      {"Ci", sf::Ci, 5, -0.190029749657},
-      {"Si", sf::Si, 10, 1.65834759422},
-      {"Ci", sf::Ci, 10, -0.0454564330045},
-      {"Shi", sf::Shi, 1, 1.05725087538},
-      {"Chi", sf::Chi, 1, 0.837866940980},
-      {"Shi", sf::Shi, 10, 1246.11449020},
+      {SF_CALL(sf::Si(1.0)), 0.946083070367},
+      {SF_CALL(sf::Ci(1.0)), 0.337403922901},
+      {SF_CALL(sf::Si(5.0)), 1.54993124494},
+      {SF_CALL(sf::Ci(5.0)), -0.190029749657},
+      {SF_CALL(sf::Si(10.0)), 1.65834759422},
+      {SF_CALL(sf::Ci(10.0)), -0.0454564330045},
+      {SF_CALL(sf::Shi(1.0)), 1.05725087538},
+      {SF_CALL(sf::Chi(1.0)), 0.837866940980},
+      {SF_CALL(sf::Shi(10.0)), 1246.11449020},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.name << "(" << c.x << ")");
+    SCOPED_TRACE(c.call);
     // Half a unit of the twelfth significant digit.
     const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(c.value))) - 11);
-    EXPECT_NEAR(c.routine(c.x), c.value, 0.5 * unit);
+    EXPECT_NEAR(c.run(), c.value, 0.5 * unit);
   }
 }
 

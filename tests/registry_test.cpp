@@ -5,7 +5,7 @@
 
 #include "eval/registry.h"
 #include "sfcalc.h"
-#include "support/reference_table.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -92,9 +92,11 @@ TEST(Adapters, LorentzianExactValues) {
 
 // 1/(x x + 1) rounds three times, each adding up to half an ulp.
 TEST(Adapters, LorentzianAccuracy) {
-  auto lorentzian = [](const std::vector<double>& a) { return sf::Lorentzian(a[0]); };
-  sf::test::ExpectTableWithin("lorentzian_uniform", lorentzian, 1.6);  // measured 1.53 ulp
-  sf::test::ExpectTableWithin("lorentzian_wide", lorentzian, 1.4);     // measured 1.34 ulp
+  sf::test::ExpectTables(sf::Lorentzian,
+                         {
+                             {"lorentzian_uniform", 1.6},  // measured 1.53 ulp
+                             {"lorentzian_wide", 1.4},     // measured 1.34 ulp
+                         });
 }
 
 }  // namespace

@@ -73,9 +73,12 @@ class Calculator {
   Calculator() noexcept;
 
   // Evaluates the terminated text. On success stores the value in *result and in "ans" and
-  // returns STATUS_OK; on failure returns the status, leaves in *result the leading operands
-  // combined so far and in *error_position the index of the last character before the token
-  // where the scan stopped.
+  // returns STATUS_OK. On failure returns the status, leaves in *error_position the index of the
+  // last character before the token where the scan stopped, and in *result the value built up
+  // from the start of the text, inside any parentheses open there, up to the operand that
+  // failed ("2+3*x" leaves 2, "(1+2" 3, "2*(3+4" 2, "1/0" 1); a call counts only once it is
+  // complete ("Abs(1" leaves 0). After a complete expression followed by a left-over token
+  // ("1 2", "(1+2)(3)"), and for an empty text, *result is 0.
   int Evaluate(const char* text, double* result, int* error_position) noexcept;
 
   // The value of the variable or constant called name (variables first, letter case counts);

@@ -63,7 +63,7 @@ double Log(double x) {
     // x = m 2^e with m in [1/sqrt(2), sqrt(2)); z / y = 2(m - 1)/(m + 1), both exact.
     double z;
     double y;
-    if (f < LOG_SQRT_HALF) {
+    if (f < SQRT_1_2) {
       e -= 1;
       z = f - 0.5;
       y = 0.5 * z + 0.5;

@@ -7,9 +7,6 @@
 
 namespace sf {
 
-inline constexpr double LOG_SQRT_HALF =
-    0.7071067811865476;  // 1/sqrt(2): mantissas below it are doubled
-
 // The arguments a logarithm does not reduce: a NaN and +infinity come back unchanged, a zero
 // reports SING under name and gives -infinity, anything else not above 0 reports DOMAIN and
 // gives NAN_VALUE. Returns true, with *result set, for those; false for a positive finite x.
@@ -32,7 +29,7 @@ inline bool LogSpecialCase(double x, const char* name, double* result) {
 // t with x = (1 + t) 2^e, 1 + t in [1/sqrt(2), sqrt(2)), from x = f 2^e, 0.5 <= f < 1 (e is
 // lowered by one when f is doubled). Exact.
 inline double LogMantissa(double f, int* e) {
-  if (f < LOG_SQRT_HALF) {
+  if (f < SQRT_1_2) {
     *e -= 1;
     return Ldexp(f, 1) - 1;
   }

@@ -1,6 +1,5 @@
 // Pow(x, y): a double raised to a double power, in base 2 with a table of sixteenths.
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -140,11 +139,11 @@ constexpr int BucketOf(std::uint64_t f_bits) {
 constexpr std::array<IndexBucket, 16> MakeIndexBuckets() {
   std::array<IndexBucket, 16> buckets{};
   for (int m = 0; m < 16; ++m) {
-    const std::uint64_t top = std::bit_cast<std::uint64_t>(0.5 + (m + 1) / 32.0) - 1;
-    buckets[m] = {0, SearchIndex(std::bit_cast<double>(top))};
+    const std::uint64_t top = bits::ToBits(0.5 + (m + 1) / 32.0) - 1;
+    buckets[m] = {0, SearchIndex(bits::FromBits(top))};
   }
   for (int j = 1; j < 16; j += 2) {
-    const std::uint64_t boundary = std::bit_cast<std::uint64_t>(T[j]);
+    const std::uint64_t boundary = bits::ToBits(T[j]);
     // f = T[1] itself takes index 0; f = T[j] for j >= 3 takes j + 1.
     buckets[BucketOf(boundary)].limit = (j == 1) ? boundary - 1 : boundary;
   }
@@ -154,9 +153,7 @@ constexpr std::array<IndexBucket, 16> MakeIndexBuckets() {
 constexpr bool OneBoundaryPerBucket() {
   for (int j = 1; j < 16; j += 2)
     for (int k = j + 2; k < 16; k += 2)
-      if (BucketOf(std::bit_cast<std::uint64_t>(T[j])) ==
-          BucketOf(std::bit_cast<std::uint64_t>(T[k])))
-        return false;
+      if (BucketOf(bits::ToBits(T[j])) == BucketOf(bits::ToBits(T[k]))) return false;
   return true;
 }
 static_assert(OneBoundaryPerBucket());
@@ -255,7 +252,7 @@ struct Exponent {
   } else {
     // |y| >= 2^64 and x != 1 put |y log2 x| above 2900 (|log2 x| >= 2^-52.5): the result is out
     // of range. Decided here because the products below would overflow for |y| near NUM_MAX,
-    // and an infinite product turns the sixteenths into nonsense (0.3^1e308 came out infinite).
+    // and an infinite product leaves no finite split into sixteenths.
     if (Abs(y) >= HUGE_POWER) return ((x > 1) == (y > 0)) ? INF_VALUE : 0.0;
 
     int e = 0;
@@ -379,8 +376,10 @@ POW_CLONES double Pow(double x, double y) {
     const std::uint64_t x_bits = bits::ToBits(x);
     const std::uint64_t y_magnitude = bits::ToBits(y) & ~bits::SIGN_MASK;
     constexpr std::uint64_t NUM_MAX_BITS = bits::ToBits(NUM_MAX);
-    // For |y| < 2^52, adding and removing 2^52 rounds |y| to an integer: y is one when that
-    // changes nothing.
+    // For |y| < 2^52, adding and removing 2^52 rounds |y| to an integer: |y| is an integer
+    // exactly when that changes nothing. An integer x with an integer |y| below POWI_LIMIT
+    // leaves this path (for Powi); the bit tests leave out x <= 0, x infinite or NaN, y = 0,
+    // y infinite or NaN, and |y| = NUM_MAX.
     const double ay = bits::FromBits(y_magnitude);
     if (x_bits - 1 < NUM_MAX_BITS && y_magnitude - 1 < NUM_MAX_BITS - 1 && x != 1 && y != 1 &&
         !(ay < POWI_LIMIT && (ay + 0x1p52) - 0x1p52 == ay && Floor(x) == x))

@@ -93,7 +93,7 @@ double Powi(double x, int n) {
   if (k > 1000 || (static_cast<unsigned>(p < 0 ? -p : p) + 1) * k > 1000) {
     const std::int64_t t = std::int64_t{p - 1} * k;
     if (t == 0 || t > 64 || t < -64) {
-      const double u = (f - 0.7071067811865476) / (f + 0.7071067811865476);
+      const double u = (f - SQRT_1_2) / (f + SQRT_1_2);
       L = (2.914213562373095 * u - 0.5 + p) * n * LN_2;
       // The fit of log2(f) puts L off by up to ESTIMATE_SLACK |n|: next to a limit that
       // misjudges results in range (3^646 = 1.66e308 taken for an overflow, 3^-678 for an

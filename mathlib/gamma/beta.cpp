@@ -171,8 +171,8 @@ double ExtendedBeta(double a, double b) {
 
 // Whether, for s = a + b < 0, the rounding e of the sum could cost the quotient of gamma values
 // more than 100 units of the scale max(|B|, |a ∂B/∂a|, |b ∂B/∂b|): it moves ln |Γ(s)| by e ψ(s),
-// which near a pole of Γ(s) no term of the scale matches when one argument is tiny
-// (Beta(-18.00000015, 1.1e-15) came out 5e7 units off). |ψ(s)| is below 1/d + 7 for s in
+// which near a pole of Γ(s) no term of the scale matches when one argument is tiny (at
+// (-18.00000015, 1.1e-15) the quotient itself is 5e7 units off). |ψ(s)| is below 1/d + 7 for s in
 // (-128, 0) at a distance d from the nearest integer; only past that screen are the digamma
 // values taken.
 bool SumRoundingMatters(double a, double b, double s) {

@@ -22,7 +22,14 @@ void ExpectTables(double (*f)(double), const std::vector<TableBound>& tables) {
 void ExpectTables(const Routine& routine, const std::vector<TableBound>& tables) {
   for (const TableBound& t : tables) {
     SCOPED_TRACE(t.table);
-    ExpectTableWithin(t.table, routine, t.bound);
+    ExpectTableWithin(t.table, routine, t.bound, t.scale);
+  }
+}
+
+void ExpectFailures(const std::vector<CallRow>& rows) {
+  for (const CallRow& row : rows) {
+    SCOPED_TRACE(row.call);
+    ExpectReportAndResult(row.run, row.report, row.result);
   }
 }
 

@@ -52,7 +52,8 @@ inline double ScaleColumn(const std::vector<double>& args) {
 
 struct TableBound {
   const char* table;
-  double bound;  // ulp of the true value
+  double bound;           // ulp of the true value, or of the scale
+  Scale scale = nullptr;  // for absolute-error tables
 };
 
 // ExpectTableWithin for each table in turn, the table's name in the trace.
@@ -68,6 +69,21 @@ void ExpectReportAndResult(const Call& call, const char* report, double result) 
   EXPECT_STREQ(sf::math_error_text, report);
   EXPECT_SAME(result, got);
 }
+
+// A call written once: SF_CALL(sf::Ellpk(0.0)) stands for the first two members of a CallRow,
+// the call's text (for the trace) and a lambda that makes it.
+#define SF_CALL(...) #__VA_ARGS__, [&] { return static_cast<double>(__VA_ARGS__); }
+
+// One row of a failure table: {SF_CALL(sf::Log(-1.0)), "log domain error", sf::NAN_VALUE}.
+struct CallRow {
+  const char* call;
+  std::function<double()> run;
+  const char* report;  // the whole of math_error_text afterwards, "" for none
+  double result;       // compared by bits
+};
+
+// ExpectReportAndResult for each row, the call's text in the trace.
+void ExpectFailures(const std::vector<CallRow>& rows);
 
 // One call of a routine of one argument, for ExpectFailures.
 struct Failure {
