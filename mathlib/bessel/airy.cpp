@@ -204,7 +204,6 @@ constexpr double Q_GD[] = {
 constexpr double AI0 = 0.3550280538878172;          // Ai(0)
 constexpr double AIP0 = 0.2588194037928068;         // -Ai'(0)
 constexpr double SQRT3 = 1.7320508075688772;        // sqrt(3)
-constexpr double SQRT_PI_INV = 0.5641895835477563;  // 1/sqrt(pi)
 // One third in extended precision: each product with it is rounded to double once, so
 // 2 x sqrt(x) / 3 is as close as one rounding allows.
 constexpr long double ONE_THIRD = 1.0L / 3.0L;
@@ -246,7 +245,7 @@ int Airy(double x, double* ai, double* aip, double* bi, double* bip) {
     const double r = Sqrt(t);
     const double z = 1 / zeta;
     const double zz = z * z;
-    double k = SQRT_PI_INV / r;
+    double k = INV_SQRT_PI / r;
     double uf = 1 + zz * PolyEval(zz, P_F, 8) / PolyEval1(zz, Q_F, 9);
     double ug = z * PolyEval(zz, P_G, 10) / PolyEval1(zz, Q_G, 10);
     double f, g;
@@ -268,7 +267,7 @@ int Airy(double x, double* ai, double* aip, double* bi, double* bip) {
     *bi = k * (g * uf + f * ug);
     uf = 1 + zz * PolyEval(zz, P_FD, 8) / PolyEval1(zz, Q_FD, 9);
     ug = z * PolyEval(zz, P_GD, 10) / PolyEval1(zz, Q_GD, 10);
-    k = SQRT_PI_INV * r;
+    k = INV_SQRT_PI * r;
     *aip = -k * (g * uf + f * ug);
     *bip = k * (f * uf - g * ug);
     return 0;
@@ -288,10 +287,10 @@ int Airy(double x, double* ai, double* aip, double* bi, double* bip) {
     }
     const double r = Sqrt(t);
     const double z = 1 / zeta;
-    *ai = SQRT_PI_INV * (PolyEval(z, P_A, 7) / PolyEval(z, Q_A, 7)) / (2 * r * g);
-    *aip = (PolyEval(z, P_AD, 7) / PolyEval(z, Q_AD, 7)) * (-0.5 * SQRT_PI_INV * r / g);
+    *ai = INV_SQRT_PI * (PolyEval(z, P_A, 7) / PolyEval(z, Q_A, 7)) / (2 * r * g);
+    *aip = (PolyEval(z, P_AD, 7) / PolyEval(z, Q_AD, 7)) * (-0.5 * INV_SQRT_PI * r / g);
     if (x > 8.3203353) {
-      const double k = SQRT_PI_INV * g;
+      const double k = INV_SQRT_PI * g;
       *bi = k * (1 + z * PolyEval(z, P_B, 4) / PolyEval1(z, Q_B, 5)) / r;
       *bip = k * r * (1 + z * PolyEval(z, P_BD, 4) / PolyEval1(z, Q_BD, 5));
       return 0;

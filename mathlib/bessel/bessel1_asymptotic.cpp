@@ -8,7 +8,6 @@ namespace sf {
 
 namespace {
 
-constexpr double ONE_OVER_SQRT_PI = 0x1.20dd750429b6dp-1;  // 1/sqrt(pi) = sqrt(2/pi)/sqrt(2)
 
 // Modulus term P(z) = P1N(z) / P1D(z), z = (5/x)^2 in (0, 1), x > 5. With the phase term, J1 and
 // Y1 measured 36 and 34 ulp on (5, 25] away from their zeros.
@@ -98,7 +97,7 @@ double Bessel1Asymptotic(double x, bool second_kind) {
     const double sin_x = Sin(x);
     s = p * (sin_x - cos_x) + wq * (sin_x + cos_x);
   }
-  return s * ONE_OVER_SQRT_PI / Sqrt(x);
+  return s * INV_SQRT_PI / Sqrt(x);
 }
 
 }  // namespace sf
