@@ -41,7 +41,8 @@ TEST(Findings, LimitsAndNaNArguments) {
 
 // Far below -1 the parts of 2F1's connection formula leave the double range although the value
 // need not, and a Struve order that rounds to an integer in v - 1 reaches a negative x that no
-// form covers: both gave a NaN without a report, and now report the total loss.
+// form covers: both gave a NaN without a report, and now report the total loss. (An order below
+// 2^-70 is the order 0 there.)
 TEST(Findings, NaNsComeWithAReport) {
   const struct {
     const char* call;
@@ -54,8 +55,8 @@ TEST(Findings, NaNsComeWithAReport) {
       {"Hyp2F1(31, 1e-17, 1, -1e10)",
        [] { return sf::Hyp2F1(31, 1e-17, 1, -1e10); },
        "hyp2f1 total loss of precision error"},
-      {"Struve(2.2e-308, -1e300)",
-       [] { return sf::Struve(2.2250738585072014e-308, -1e300); },
+      {"Struve(1e-20, -1e300)",
+       [] { return sf::Struve(1e-20, -1e300); },
        "struve total loss of precision error"},
   };
   for (const auto& f : findings) {
@@ -65,6 +66,8 @@ TEST(Findings, NaNsComeWithAReport) {
     EXPECT_NE(got, got) << sf::test::Show(got);
     EXPECT_STREQ(sf::math_error_text, f.report);
   }
+  EXPECT_SAME(-1.4165260133038584e-308,
+              sf::Struve(2.2250738585072014e-308, -2.2250738585072014e-308));
 }
 
 }  // namespace

@@ -26,6 +26,10 @@
 namespace sf {
 
 double Struve(double v, double x) {
+  // An order below 2^-70 in magnitude changes (x/2)^v by less than 2^-60 for every double x:
+  // at a negative x, where a non-integer order has no real value, it is taken as the order 0
+  // whose value it has to double precision.
+  if (x < 0 && Abs(v) < 0x1p-70) v = 0;
   const double f = Floor(v);
   if (v < 0 && v - f == 0.5) {
     double y = Jv(-v, x);
