@@ -35,9 +35,11 @@ double Log10(double x);
 double Sqrt(double x);
 // Real cube root; 0.72 ulp. Never reports.
 double Cbrt(double x);
-// x^y; 2.0 ulp for x in (0, 4] and |y| <= 20, 7.4 ulp for x in [1e-3, 1e3] and |y| <= 100,
-// growing with |y log2 x| beyond. x < 0 with y not an integer, or x = +-1 with y infinite: "Pow"
-// kDomain, NaN. Overflow gives +-infinity and underflow +-0 without a report. Pow(NaN, 0) = 1.
+// x^y; 2.0 ulp for x in (0, 4] and |y| <= 20, 7.4 ulp for x in [1e-3, 1e3] and |y| <= 100, at
+// most 350 ulp while |y log2 x| < 256 and 1.8 ulp from there on (log2 x carried as a
+// double-double); integer powers of integers below 2^15 within 108 ulp. x < 0 with y not an
+// integer, or x = +-1 with y infinite: "Pow" kDomain, NaN. Overflow gives +-infinity and underflow
+// +-0 without a report. Pow(NaN, 0) = 1.
 double Pow(double x, double y);
 
 // ---- Circular functions, radians ----
@@ -118,13 +120,19 @@ double Lorentzian(double x);
 double Gamma(double x);
 // ln |Gamma(x)|; 2.5 ulp for x >= 13, 1.95 ulp on [2, 13), 2.1 ulp below -34, and 1.7 ulp of
 // max(1, |ln z| + |ln Gamma(u)|) on [-34, 2) where the terms cancel. x = 0 or a negative integer:
-// "lgam" kSingularity, +infinity. Above 2.556348e305 +infinity without a report.
+// "lgam" kSingularity, +infinity. Subnormal x: -ln|x|, 0.5 ulp. Above 2.556348e305 +infinity
+// without a report.
 double LogGamma(double x);
 // LogGamma(x), with the sign of Gamma(x) (+1 or -1) written to *sign.
 double LogGamma(double x, int* sign);
-// B(a, b) = Gamma(a) Gamma(b) / Gamma(a + b); 9.1 ulp where a + b is exact (the rounding of
-// a + b adds up to (a + b) psi(a + b) / 2 ulp). a or b zero or a negative integer, or
-// ln |B| > 709.78: "beta" kOverflow, +-1.7976931348623157e308.
+// B(a, b) = Gamma(a) Gamma(b) / Gamma(a + b); 0.93 ulp for a, b in [1e-3, 1e3] with a + b >= 128
+// and for one argument up to 1e300 (Stirling's series of the log-gamma differences in extended
+// precision); 304 ulp where the direct gamma quotient is kept (|a + b| < 128, |a|, |b| <= 160:
+// the rounding of a + b), 7.2 ulp on [-10, 10] off the poles, 1.4 ulp of max(|B|, |a dB/da|,
+// |b dB/db|) for other negative arguments. a or b zero or a negative integer, or |B| beyond the
+// double range: "beta" kOverflow, +-1.7976931348623157e308. a + b zero or a negative integer
+// (a, b not): 0. A NaN gives NaN; B(a, +infinity) = 0 for a > 0; other infinite arguments: "beta"
+// kDomain, NaN.
 double Beta(double a, double b);
 // psi(x) = Gamma'(x) / Gamma(x); 1.43 ulp on [10, 1e300], 1.9 ulp on (0, 10) and 2.1 ulp on
 // x < 0 of the sum of the magnitudes of its terms. x = 0, a negative integer or -infinity: "psi"
@@ -135,54 +143,65 @@ double Psi(double x);
 
 // erf x; 2.1 ulp. Where Erfc underflows (|x| > 26.6): its "erfc" kUnderflow report, +-1.
 double Erf(double x);
-// erfc x = 1 - erf x; 4.5 ulp below 1, 34 ulp on [1, 8), 500 ulp on [8, 26.64] (the rounding of
-// x^2). |x| > 26.6 or an exact 0: "erfc" kUnderflow, 0 for x >= 0 and 2 for x < 0.
+// erfc x = 1 - erf x; 4.5 ulp below 1, 34 ulp on [1, 8), 256 ulp on [8, 22.6), 4.8 ulp on
+// [22.6, 26.64] (x^2 split exactly there). |x| > 26.6 or an exact 0: "erfc" kUnderflow, 0 for
+// x >= 0 and 2 for x < 0.
 double Erfc(double x);
-// The standard normal distribution Phi(x); 11 ulp on [-3, 3], 1550 ulp on [-37.67, -3], 0.5 ulp
-// above 3. Where Erfc underflows: its "erfc" kUnderflow report, 1 or 0.
+// The standard normal distribution Phi(x); 11 ulp on [-3, 3], 383 ulp on (-16, -3], 6.0 ulp on
+// [-37.67, -16] (x^2/2 from an exact product), 0.5 ulp above 3. Where Erfc underflows: its
+// "erfc" kUnderflow report, 1 or 0.
 double NormDist(double x);
 // Phi^-1(y) for 0 < y < 1; 3.4 ulp. y <= 0: "ndtri" kDomain, -1.7976931348623157e308; y >= 1:
 // "ndtri" kDomain, 1.7976931348623157e308.
 double InvNormDist(double y);
-// The upper tail Q(x) = 1 - Phi(x), in extended precision; 5.3 ulp on [-3, 3], 831 ulp on
-// [-40, 40]. Never reports: 0 for large positive x, 1 for large negative x.
+// The upper tail Q(x) = 1 - Phi(x), in extended precision; 5.3 ulp on [-3, 3], 415 ulp below 26
+// and 1.2 ulp on [26, 38.5] (a correctly rounded extended sqrt(1/2)). Never reports: 0 for large
+// positive x, 1 for large negative x.
 double Q(double x);
 
 // ---- Bessel functions ----
-// For the oscillating functions the error is measured against the modulus
-// M = sqrt(J^2 + Y^2) (or the envelope sqrt(2/(pi x))) near the zeros. For large x the rounding
-// of the phase dominates: above 2^30 Sin and Cos report kTotalLoss and J0, J1, Y0, Y1 give 0.
+// The errors of J and Y are measured in units of the modulus M = sqrt(J^2 + Y^2) where x exceeds
+// the order (they oscillate there), of |J| or |Y| below. Above 2^30 the phase is lost: Sin and
+// Cos report kTotalLoss and J0, J1, Y0, Y1 give 0.
 
-// J0(x); 7.5 ulp for |x| <= 5, 32 ulp on (5, 25] away from the zeros.
+// J0(x); 3.6 units for |x| <= 5, 279 on (5, 1e3], 3.5 on [1e3, 1e8], 2.9 on [1e8, 2^30].
 double J0(double x);
-// J1(x); 7.4 ulp for |x| <= 5, 36 ulp on (5, 25] away from the zeros.
+// J1(x); 3.5 units for |x| <= 5, 183 on (5, 1e3], 3.8 on [1e3, 1e8], 2.9 on [1e8, 2^30].
 double J1(double x);
-// J_n(x) for every int n; 142 ulp for orders 2 to 100 and x <= 200 away from the zeros, 270 ulp
-// of the envelope near them. Never reports of its own.
+// J_n(x) for every int n; 260 units for orders -1000 to 1000 and x <= 2000 (from J0 and J1), 4.5
+// for orders 1001 to 30000 (Debye's expansions), 149 up to order 2^31. Never reports of its own.
 double Jn(int n, double x);
-// J_v(x) of real order v; 1160 ulp of |J| (or M/2 where it oscillates) for |v| <= 50 and
-// x <= 200. x < 0 with v not an integer: "Jv" kDomain, 0; v < -500 not an integer where the
-// methods fail: "Jv" kTotalLoss, 0.
+// J_v(x) of real order v; 3.3 units for |v| <= 50 and x <= 200, 3.3 for |v| <= 10 and x up to
+// 1e4 (114 at integer orders, through J0, J1 and Jn), 2.6 for orders 50 to 500 and x <= 1000.
+// Tiny x: the leading terms of the series. x = 0 with v < 0 not an integer: "Jv" kOverflow,
+// +-1.7976931348623157e308; x < 0 with v not an integer: "Jv" kDomain, 0.
 double Jv(double v, double x);
-// Y0(x) for x > 0; 41 ulp on (0, 5] and 31 ulp on (5, 25] away from the zeros. x <= 0: "y0"
-// kDomain, -1.7976931348623157e308.
+// Y0(x) for x > 0; 23 units on (0, 5], 280 on (5, 1e3], 3.2 on [1e3, 1e8], 3.1 on [1e8, 2^30].
+// x <= 0: "y0" kDomain, -1.7976931348623157e308.
 double Y0(double x);
-// Y1(x) for x > 0; 32 ulp on (0, 5] and 34 ulp on (5, 25] away from the zeros. x <= 0: "y1"
-// kDomain, -1.7976931348623157e308.
+// Y1(x) for x > 0; 16 units on (0, 5], 183 on (5, 1e3], 3.8 on [1e3, 1e8], 2.8 on [1e8, 2^30].
+// x <= 0: "y1" kDomain, -1.7976931348623157e308.
 double Y1(double x);
-// Y_n(x) for every int n and x > 0; 293 ulp for orders 2 to 100 and x <= 200 away from the
-// zeros. x <= 0: "yn" kSingularity (orders 0 and 1: "y0"/"y1" kDomain), -1.7976931348623157e308;
-// beyond the double range: "yn" kOverflow, +-1.7976931348623157e308.
+// Y_n(x) for every int n and x > 0; 270 units for orders -1000 to 1000 and x <= 2000 (from Y0 and
+// Y1), 6 for orders 1001 to 30000, 82 up to order 2^31. x <= 0: "yn" kSingularity (orders 0 and
+// 1: "y0"/"y1" kDomain), -1.7976931348623157e308; beyond the double range: "yn" kOverflow,
+// +-1.7976931348623157e308.
 double Yn(int n, double x);
-// Y_v(x) of real order v; 3860 ulp of max(|Y|, M/2) for |v| <= 50 at least 0.05 from an integer
-// and x <= 200, more close to integers. Reports through Jv and Yn.
+// Y_v(x) of real order v; 2.8 units for |v| <= 50 and x <= 200 (42 at integer orders, through Yn),
+// 3.3 for |v| <= 10 and x up to 1e4, 2.4 for orders 50 to 500 and x <= 1000. x = 0: "Yv"
+// kSingularity, -1.7976931348623157e308 (0 at negative half-odd orders, where Y = +-J); beyond
+// the double range: "Yv" kOverflow, +-1.7976931348623157e308.
 double Yv(double v, double x);
 // The modified Bessel function I0(x); 3.8 ulp on [-8, 8], 3.0 ulp above. +infinity above 709.78.
 double I0(double x);
 // I1(x); 10.5 ulp on [-8, 8], 2.5 ulp above. +-infinity above 709.78.
 double I1(double x);
-// I_v(x) of real order v; 6280 ulp for |v| <= 20 and x in (0, 100]. x < 0 with v not an integer:
-// "iv" kDomain, 0; x = 0 with v < 0 not an integer: "iv" kOverflow, 1.7976931348623157e308.
+// I_v(x) of real order v; 5.3 ulp for orders in [-10, 50] and x in [0, 700] (of
+// I_|v| + (2/pi)|sin(pi v)| K_|v| at negative non-integer orders, I_-v = I_v + (2/pi) sin(pi v)
+// K_v), 2.4 ulp for orders 50 to 2000. x < 0 with v not an integer: "iv" kDomain, 0; x = 0 with
+// v < 0 not an integer: "iv" kOverflow, 1.7976931348623157e308; beyond the double range: "iv"
+// kOverflow, +-1.7976931348623157e308; underflow 0; orders or arguments above 3e4 whose value is
+// in range: "iv" kTotalLoss, NaN.
 double Iv(double v, double x);
 // The modified Bessel function K0(x) for x > 0; 8.3 ulp on (0, 2], 2.9 ulp above. x <= 0: "k0"
 // kDomain, 1.7976931348623157e308.
@@ -190,25 +209,35 @@ double K0(double x);
 // K1(x) for x > 0; 7.6 ulp on (0, 2], 3.7 ulp above. x <= 0: "k1" kDomain,
 // 1.7976931348623157e308.
 double K1(double x);
-// K_n(x) for |n| <= 31 and x > 0; 19.4 ulp for x <= 2 and 4.9 ulp for x >= 20, about 1e-8
-// relative in between. |n| > 31 or an intermediate overflow: "kn" kOverflow; x < 0: "kn" kDomain;
-// x = 0: "kn" kSingularity; each gives 1.7976931348623157e308. x > 709.78: "kn" kUnderflow, 0.
+// K_n(x) for every int n and x > 0; 22 ulp for |n| <= 31 and x <= 2, 4.5 ulp elsewhere up to
+// order 1000 and x = 750 (the forward recurrence from K0 and K1; Debye's expansion from order
+// 128), 3.2 ulp up to order 2^31. Beyond the double range: "kn" kOverflow,
+// 1.7976931348623157e308; results below 2^-1022 (subnormals, and 0): "kn" kUnderflow; x < 0:
+// "kn" kDomain and x = 0: "kn" kSingularity, 1.7976931348623157e308.
 double Kn(int n, double x);
-// The Struve function H_v(x). Accuracy being reworked, to be measured again: for |v| <= 10 up to
-// 7.1e6 ulp below x = 18 (the series cancels) and 1.4e10 on [18, 30]. Reports through Pow, Gamma,
-// Jv and Yv.
+// The Struve function H_v(x); 8 units of max(|H|, M/2) for v in [-10, 10] and x in [0, 100] and
+// for |v| <= 100 with x <= 200 (the series in double-double below 35, Y_v plus the 3F0 form
+// beyond), 81 at integer orders for negative x. x < 0 with v not an integer: the complex value's
+// "Pow" kDomain, NaN. Partial loss: "struve" kPartialLoss; beyond the double range: "struve"
+// kOverflow, +-1.7976931348623157e308; orders beyond 500 at x >= 150: "struve" kTotalLoss, NaN.
 double Struve(double v, double x);
 
 // ---- Hypergeometric functions ----
 
-// The confluent hypergeometric function 1F1(a; b; x); 131 ulp for a, b in (0, 10] and
-// 0 <= x <= 50. b zero or a negative integer met first: "hyperg" kSingularity,
-// 1.7976931348623157e308; estimated relative error above 1e-12: "hyperg" kPartialLoss.
+// The confluent hypergeometric function 1F1(a; b; x); 6.4 ulp (near its zeros in x, of
+// max(|f|, |x f'|)) for a, b in [-10, 10] and x in [-300, 300], 4.2 ulp for |x| up to 1e5, 11.3
+// ulp for a, b in (0, 300] with x >= 0, and with x < 0 where b >= a. 1F1(a; b; 0) = 1. b zero or
+// a negative integer met first: "hyperg" kSingularity, 1.7976931348623157e308; beyond the double
+// range: "hyperg" kOverflow, +-1.7976931348623157e308; error bound above 300 ulp: "hyperg"
+// kPartialLoss; above 1e-8: "hyperg" kTotalLoss, NaN.
 double HyperGeo(double a, double b, double x);
-// The Gauss hypergeometric function 2F1(a, b; c; x) for |x| <= 1, and for any x when a or b is
-// a non-positive integer; 17.5 ulp for a, b in (0, 5], c in [0.5, 10], 0 <= x <= 0.9. Poles
-// (c a non-positive integer, divergence at x = +-1) and |x| > 1: "hyp2f1" kOverflow,
-// 1.7976931348623157e308; estimated relative error above 1e-12: "hyp2f1" kPartialLoss.
+// The Gauss hypergeometric function 2F1(a, b; c; x) for x <= 1, and for any x when a or b is a
+// non-positive integer; 80 ulp of max(|f|, |x f'|) for a, b, c in [-10, 10] (c off the poles)
+// and -10 <= x < 1, x near 1, c - a - b and a - b near integers and the doubly degenerate corners
+// included; 17.5 ulp for a, b in (0, 5], c in [0.5, 10], 0 <= x <= 0.9. Poles (c a non-positive
+// integer, divergence at x = 1) and x > 1: "hyp2f1" kOverflow, 1.7976931348623157e308; error
+// estimate above 1e-12: "hyp2f1" kPartialLoss; above 1e-9, and below x = -1 with a parameter
+// beyond 150: "hyp2f1" kTotalLoss, NaN.
 double Hyp2F1(double a, double b, double c, double x);
 
 // ---- Elliptic integrals ----
@@ -223,7 +252,7 @@ double Ellpe(double m1);
 // The incomplete integral of the first kind F(phi | m), amplitude phi first, then the parameter
 // m; 4.2 ulp for |phi| <= pi/2. m = 1 with |phi| >= pi/2: "ellik" kSingularity,
 // 1.7976931348623157e308; |phi| beyond about 3.4e9 (infinities included): "ellik" kTotalLoss,
-// NaN. m itself is not screened: outside [0, 1], or NaN, the reports of Ellpk and Sqrt stand.
+// NaN. A NaN m gives NaN; m outside [0, 1] is not screened: the reports of Ellpk and Sqrt stand.
 double Ellik(double phi, double m);
 // The incomplete integral of the second kind E(phi | m), amplitude first; 7.1 ulp for
 // |phi| <= pi/2. |phi| beyond about 3.4e9 (infinities included): "ellie" kTotalLoss, NaN. m as
@@ -231,18 +260,18 @@ double Ellik(double phi, double m);
 double Ellie(double phi, double m);
 
 // ---- Sine and cosine integrals ----
-// Never report of their own; Sin, Cos, Log and Exp may.
+// Si and Ci never report of their own; Sin, Cos, Log and Exp may.
 
 // Si(x); 2.9 ulp for |x| <= 4, 1.4 ulp above. NaN: 0.
 double Si(double x);
 // Ci(|x|); 1 ulp below 0.3, then 4.6 ulp of 1 up to 4 and 3.1 ulp of 1/|x| above (Ci has zeros).
 // x = 0 or NaN: -1.7976931348623157e308.
 double Ci(double x);
-// Shi(x) for |x| <= 88; 6.1 ulp below 8, 3.9 ulp above. Beyond 88: +-1.7976931348623157e308;
-// NaN: 0.
+// Shi(x); 6.1 ulp below 8, 3.9 ulp up to 88 and 4.1 ulp up to 717.04 (the asymptotic series).
+// Beyond, where it overflows: "shi" kOverflow, +-1.7976931348623157e308. NaN: 0.
 double Shi(double x);
-// Chi(|x|) for |x| <= 88; 4.7 ulp, 0.71 ulp of 1 around its zero at 0.5238. x = 0 or NaN:
-// -1.7976931348623157e308; beyond 88: 1.7976931348623157e308.
+// Chi(|x|); 4.7 ulp, 0.71 ulp of 1 around its zero at 0.5238, 4.1 ulp up to 717.04. x = 0 or
+// NaN: -1.7976931348623157e308; beyond 717.04: "chi" kOverflow, 1.7976931348623157e308.
 double Chi(double x);
 
 }  // namespace sf
