@@ -59,11 +59,11 @@ bool Holds(std::initializer_list<double> terms, double tolerance, double scale =
   return std::fabs(sum) <= tolerance * size;
 }
 
-// Every value is zero or far from the subnormals, where a relation between rounded values loses
-// its digits to underflow.
+// Every value is far from the subnormals (and not an underflowed 0), where a relation between
+// rounded values loses its digits to underflow.
 bool Normal(std::initializer_list<double> values) {
   for (double v : values)
-    if (v != 0 && !(std::fabs(v) >= 1e-290)) return false;
+    if (!(std::fabs(v) >= 1e-290)) return false;
   return true;
 }
 
@@ -136,11 +136,17 @@ void CheckIdentities(const Call& call, const Routine& r, double value) {
       Fail(call, "is not symmetric", swapped);
   } else if (name == "Hyp2F1" && Finite({a[0], a[1], a[2], a[3]})) {
     const double swapped = Quiet([&] { return sf::Hyp2F1(a[1], a[0], a[2], a[3]); }, &reported);
-    if (!reported && Finite({swapped, value}) && !Holds({value, -swapped}, 1e-8))
+    if (!reported && Finite({swapped, value}) && Normal({swapped, value}) &&
+        !Holds({value, -swapped}, 1e-8))
       Fail(call, "is not symmetric in a and b", swapped);
   } else if (name == "HyperGeo" && Finite({a[0], a[1], a[2]}) && std::fabs(a[2]) < 300) {
-    // Kummer: M(a, b, x) = e^x M(b - a, b, -x), where b - a is exact.
-    if (a[1] - (a[1] - a[0]) == a[0]) {
+    // Kummer: M(a, b, x) = e^x M(b - a, b, -x), where b - a is exact (and x not so small that
+    // M is 1 plus a rounding, measured against its scale rather than its value).
+    // b - a exact: the error term of Knuth's two-sum is 0.
+    const double d = a[1] - a[0];
+    const double back = d - a[1];
+    const double rounding = (a[1] - (d - back)) + (-a[0] - back);
+    if (rounding == 0 && std::fabs(a[2]) >= 1e-10) {
       const double k = Quiet([&] { return sf::HyperGeo(a[1] - a[0], a[1], -a[2]); }, &reported);
       const double e = std::exp(a[2]);
       if (!reported && Finite({k, e * k, value}) && !Holds({value, -e * k}, 1e-8))

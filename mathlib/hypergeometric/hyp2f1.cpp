@@ -111,6 +111,15 @@ constexpr double CONNECTION_TRUSTED = 1e-14;
 // Where the connection formula cancels, the series in x (x <= 0.97) or in x/(x-1)
 // (x >= -20) takes over if its estimate is better.
 double Accurate(double a, double b, double c, double x) {
+  // Below -1 the value is (1-x)^(-a) times a sum whose leading part is of order 1 when a is the
+  // smaller of a and b (2F1 is symmetric in them). Where (1-x)^(-a) would leave the double range
+  // with the larger a, the smaller is taken, so that the prefactor leaves it only where the value
+  // does.
+  if (x < -1 && a > b && Abs(a * Log(1 - x)) > 700) {
+    const double t = a;
+    a = b;
+    b = t;
+  }
   double err = 0;
   double y;
   if (x > 0.5) {
