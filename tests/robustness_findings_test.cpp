@@ -28,6 +28,8 @@ TEST(Findings, LimitsAndNaNArguments) {
       {"Ellik(1e-300, NaN)", sf::Ellik(1e-300, kNaN), kNaN},
       {"Ellie(1e-300, NaN)", sf::Ellie(1e-300, kNaN), kNaN},
       {"Ellie(2, NaN)", sf::Ellie(2.0, kNaN), kNaN},
+      // 2F1 is symmetric in a and b, also where (1-x)^(-a) alone would underflow (it gave -0).
+      {"Hyp2F1(2, 1, 0.5, -1e200)", sf::Hyp2F1(2, 1, 0.5, -1e200), sf::Hyp2F1(1, 2, 0.5, -1e200)},
   };
   for (const Finding& f : findings) {
     SCOPED_TRACE(f.call);
