@@ -41,22 +41,24 @@ TEST(Findings, LimitsAndNaNArguments) {
   }
 }
 
-// Far below -1 the parts of 2F1's connection formula leave the double range although the value
-// need not, and a Struve order that rounds to an integer in v - 1 reaches a negative x that no
-// form covers: both gave a NaN without a report, and now report the total loss. (An order below
-// 2^-70 is the order 0 there.)
+// Far below -1 the parts of 2F1's connection formula left the double range although the value
+// need not (NaN without a report, or a false overflow): the smaller of a and b in the prefactor
+// keeps them in range.
+TEST(Findings, Hyp2F1FarBelowMinusOne) {
+  EXPECT_LE(sf::test::UlpsApart(sf::Hyp2F1(31, 0.5, 1, -1e20), 1.02578173008569514812e-11), 4);
+  EXPECT_LE(sf::test::UlpsApart(sf::Hyp2F1(31, 1e-17, 1, -1e10), 0.99999999999999972979), 4);
+  EXPECT_LE(sf::test::UlpsApart(sf::Hyp2F1(31, 0.5, 1, -1e300), 1.02578173008569512120e-151), 4);
+}
+
+// A Struve order that rounds to an integer in v - 1 reaches a negative x that no form covers: it
+// gave a NaN without a report, and now reports the total loss. (An order below 2^-70 is the
+// order 0 there.)
 TEST(Findings, NaNsComeWithAReport) {
   const struct {
     const char* call;
     double (*run)();
     const char* report;
   } findings[] = {
-      {"Hyp2F1(31, 0.5, 1, -1e20)",
-       [] { return sf::Hyp2F1(31, 0.5, 1, -1e20); },
-       "hyp2f1 total loss of precision error"},
-      {"Hyp2F1(31, 1e-17, 1, -1e10)",
-       [] { return sf::Hyp2F1(31, 1e-17, 1, -1e10); },
-       "hyp2f1 total loss of precision error"},
       {"Struve(1e-20, -1e300)",
        [] { return sf::Struve(1e-20, -1e300); },
        "struve total loss of precision error"},
