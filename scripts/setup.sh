@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, whatever the build and the tests need and the machine lacks.
-# usage: scripts/setup.sh [--sanitizers]   (--sanitizers adds clang and its runtimes)
+# usage: scripts/setup.sh [--sanitizers] [--peers]
+#   --sanitizers  adds clang and its runtimes
+#   --peers       adds what the accuracy and speed reports need (tools/accuracy, bench/peers_bench):
+#                 the peer libraries GSL, Boost.Math and muParser, mpmath and matplotlib. Neither
+#                 the build nor the tests use them.
 set -euo pipefail
 packages=(cmake g++ make libgtest-dev libbenchmark-dev)
-if [[ "${1:-}" == "--sanitizers" ]]; then
-  packages+=(clang libclang-rt-14-dev)
-fi
+for option in "$@"; do
+  case "$option" in
+    --sanitizers) packages+=(clang libclang-rt-14-dev) ;;
+    --peers) packages+=(libgsl-dev libboost-math-dev libmuparser-dev python3-mpmath python3-matplotlib python3-numpy) ;;
+    *) echo "usage: scripts/setup.sh [--sanitizers] [--peers]" >&2; exit 2 ;;
+  esac
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
