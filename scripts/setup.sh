@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, whatever the build and the tests need and the machine lacks.
-# usage: scripts/setup.sh [--sanitizers | --generators]
-#   --sanitizers  adds clang and its runtimes; --generators adds mpmath for tools/*.py
+# usage: scripts/setup.sh [--sanitizers] [--generators] [--peers]
+#   --sanitizers  adds clang and its runtimes
+#   --generators  adds mpmath, for the generators under tools/
+#   --peers       adds what the accuracy and speed reports need (tools/accuracy, bench/peers_bench):
+#                 the peer libraries GSL, Boost.Math and muParser, mpmath and matplotlib. Neither
+#                 the build nor the tests use them.
 set -euo pipefail
 packages=(cmake g++ make pkg-config libgtest-dev libbenchmark-dev libedit-dev)
-case "${1:-}" in
-  "") ;;
-  --sanitizers) packages+=(clang libclang-rt-14-dev) ;;
-  --generators) packages+=(python3-mpmath) ;;
-  *) echo "usage: scripts/setup.sh [--sanitizers | --generators]" >&2; exit 2 ;;
-esac
+for option in "$@"; do
+  case "$option" in
+    --sanitizers) packages+=(clang libclang-rt-14-dev) ;;
+    --generators) packages+=(python3-mpmath) ;;
+    --peers) packages+=(libgsl-dev libboost-math-dev libmuparser-dev python3-mpmath python3-matplotlib python3-numpy) ;;
+    *) echo "usage: scripts/setup.sh [--sanitizers] [--generators] [--peers]" >&2; exit 2 ;;
+  esac
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,469 @@
+"""True values for the accuracy report: each public routine's definition in mpmath, the scale E
+its error is measured against, and the independent cross-checks where mpmath itself can be wrong.
+
+reference(name, args) evaluates the definition at two working precisions, p1 = 106 + the bits of
+the largest argument's magnitude (plus what the function needs beyond that) and p2 = p1 + 64, and
+returns the value at p2 with the scale E, or the reason the point is dropped: the two precisions
+disagree by more than 1/256 of a unit, the cross-check disagrees by more than 1/16 of a unit,
+mpmath fails, or one evaluation takes more than TIME_LIMIT seconds.
+
+The unit is 2^(floor(log2 E) - 52) (at least 2^-1074): one ULP of the true value where E = |t|.
+"""
+import functools
+import math
+import signal
+
+import mpmath
+from mpmath import mp
+
+TIME_LIMIT = 10  # seconds per point
+SCALE_DPS = 20  # precision of the scales E (a few digits suffice)
+
+
+class Dropped(Exception):
+    pass
+
+
+class _Timeout(Exception):
+    pass
+
+
+def _alarm(signum, frame):
+    raise _Timeout()
+
+
+def _order(v):
+    """The integer order of sfcalc's Jn, Yn and Kn entries: v + 0.5 truncated toward zero."""
+    return int(math.trunc(float(v) + 0.5))
+
+
+def _is_int(x):
+    return x == math.floor(x)
+
+
+# ---------------------------------------------------------------------------------------------
+# Definitions, on mpf arguments at the working precision.
+
+# The degree forms: x itself below 360, otherwise its exact remainder modulo 360 (a multiple of
+# the spacing of doubles at x, at least 5e-14), then the radian function of pi r / 180.
+def _degrees(x):
+    return mp.pi * (x if abs(x) < 360 else mp.fmod(x, 360)) / 180
+
+
+def _sindg(x):
+    return mp.sin(_degrees(x))
+
+
+def _cosdg(x):
+    return mp.cos(_degrees(x))
+
+
+def _tandg(x):
+    return mp.tan(_degrees(x))
+
+
+HANKEL_MIN = 1e8  # J0, J1, Y0, Y1 from Hankel's expansion above this argument
+
+
+def _hankel(v, x):
+    """(J_v(x), Y_v(x)) for x >= HANKEL_MIN and small |v| from Hankel's asymptotic expansion
+    (DLMF 10.17.3-4), summed until the terms fall below the working precision; mpmath's bessely
+    takes seconds per point at such arguments."""
+    mu = 4 * v * v
+    eps = mp.mpf(2) ** (-mp.prec - 8)
+    p, q = mp.mpf(0), mp.mpf(0)
+    term = mp.mpf(1)
+    k = 0
+    while True:
+        if k % 2 == 0:
+            p += term if k % 4 == 0 else -term
+        else:
+            q += term if k % 4 == 1 else -term
+        k += 1
+        nxt = term * (mu - (2 * k - 1) ** 2) / (k * 8 * x)
+        if abs(nxt) < eps or k > 400:
+            break
+        if abs(nxt) > abs(term):
+            raise Dropped("Hankel's expansion diverges before reaching the precision")
+        term = nxt
+    w = x - (v / 2 + mp.mpf(1) / 4) * mp.pi
+    c = mp.sqrt(2 / (mp.pi * x))
+    return c * (p * mp.cos(w) - q * mp.sin(w)), c * (p * mp.sin(w) + q * mp.cos(w))
+
+
+def _bessel01(kind, v):
+    def f(x):
+        if abs(x) >= HANKEL_MIN:
+            j, y = _hankel(v, abs(x))
+            if kind == "J":
+                return j if x > 0 or v == 0 else -j
+            return y
+        return mp.besselj(v, x) if kind == "J" else mp.bessely(v, x)
+    return f
+
+
+def _ellpe(m1):
+    """E(1 - m1) from the arithmetic-geometric mean (DLMF 19.8.6), with b0 = sqrt(m1) and
+    c0^2 = 1 - m1 exact, so that no rounding of 1 - m1 enters."""
+    if m1 == 0:
+        return mp.mpf(1)
+    a, b = mp.mpf(1), mp.sqrt(m1)
+    s = mp.fsub(1, m1, exact=True) / 2  # 2^-1 c0^2
+    power = mp.mpf(1)
+    # Once c is a few units of the working precision the rest of the sum is below it (c squares
+    # on each pass); a and b may then alternate by one unit, so this is the stop, not c = 0.
+    eps = mp.mpf(2) ** (-mp.prec + 4)
+    for _ in range(100):
+        c = (a - b) / 2
+        a, b = (a + b) / 2, mp.sqrt(a * b)
+        s += power * c * c
+        power *= 2
+        if abs(c) <= eps * a:
+            break
+    else:
+        raise Dropped("Ellpe: the arithmetic-geometric mean did not converge")
+    return mp.pi / (2 * a) * (1 - s)
+
+
+def _ndtri(y):
+    """The x with Phi(x) = y: Newton's method on the logarithm of the nearer tail."""
+    if y == mp.mpf(1) / 2:
+        return mp.mpf(0)
+    lower = y < mp.mpf(1) / 2
+    tail = y if lower else mp.fsub(1, y, exact=True)
+    log_tail = mp.log(tail)
+    t = -mp.sqrt(-2 * log_tail) if tail < mp.mpf("0.3") else mp.mpf(0)
+    for _ in range(200):
+        c = mp.ncdf(t)
+        step = (mp.log(c) - log_tail) * c / mp.npdf(t)
+        t -= step
+        if abs(step) <= abs(t) * mp.mpf(2) ** (-mp.prec + 8) or step == 0:
+            break
+    else:
+        raise Dropped("InvNormDist: Newton's method did not converge")
+    return t if lower else -t
+
+
+def _pow(x, y):
+    if x < 0:
+        if not _is_int(float(y)):
+            raise Dropped("negative base, non-integer exponent")
+        v = mp.power(-x, y)
+        return -v if int(y) % 2 else v
+    return mp.power(x, y)
+
+
+def _cbrt(x):
+    return mp.cbrt(x) if x >= 0 else -mp.cbrt(-x)
+
+
+def _ellpk(m1):
+    if m1 == 0:
+        raise Dropped("Ellpk(0) is infinite")
+    return mp.pi / (2 * mp.agm(1, mp.sqrt(m1)))
+
+
+def _loggamma(x):
+    return mp.re(mp.loggamma(x))
+
+
+def _beta(a, b):
+    return mp.beta(a, b)
+
+
+DEFINITIONS = {
+    "Sin": mp.sin, "Cos": mp.cos, "Tan": mp.tan,
+    "Sec": lambda x: 1 / mp.cos(x), "Csc": lambda x: 1 / mp.sin(x), "Cot": lambda x: 1 / mp.tan(x),
+    "SinDG": _sindg, "CosDG": _cosdg, "TanDG": _tandg,
+    "ASin": mp.asin, "ACos": mp.acos, "ATan": mp.atan, "ATan2": mp.atan2,
+    "Sinh": mp.sinh, "Cosh": mp.cosh, "Tanh": mp.tanh,
+    "ASinh": mp.asinh, "ACosh": mp.acosh, "ATanh": mp.atanh,
+    "Exp": mp.exp, "Log": mp.log, "Log10": mp.log10, "Sqrt": mp.sqrt, "Cbrt": _cbrt, "Pow": _pow,
+    "Floor": mp.floor, "Ceil": mp.ceil, "Abs": abs,
+    "Lorentzian": lambda x: 1 / (x * x + 1),
+    "Gamma": mp.gamma, "LogGamma": _loggamma, "Beta": _beta, "Psi": mp.digamma,
+    "Erf": mp.erf, "Erfc": mp.erfc, "NormDist": mp.ncdf, "InvNormDist": _ndtri,
+    "Q": lambda x: mp.erfc(x / mp.sqrt(2)) / 2,
+    "J0": _bessel01("J", 0), "J1": _bessel01("J", 1), "Y0": _bessel01("Y", 0), "Y1": _bessel01("Y", 1),
+    "Jn": lambda n, x: mp.besselj(_order(n), x), "Yn": lambda n, x: mp.bessely(_order(n), x),
+    "Jv": mp.besselj, "Yv": mp.bessely,
+    "I0": lambda x: mp.besseli(0, x), "I1": lambda x: mp.besseli(1, x), "Iv": mp.besseli,
+    "K0": lambda x: mp.besselk(0, x), "K1": lambda x: mp.besselk(1, x),
+    "Kn": lambda n, x: mp.besselk(_order(n), x),
+    "Struve": mp.struveh,
+    "HyperGeo": mp.hyp1f1, "Hyp2F1": mp.hyp2f1,
+    "Ellpk": _ellpk, "Ellpe": _ellpe, "Ellik": mp.ellipf, "Ellie": mp.ellipe,
+    "Si": mp.si, "Ci": lambda x: mp.ci(abs(x)), "Shi": mp.shi, "Chi": lambda x: mp.chi(abs(x)),
+}
+
+# Functions that need more working precision than the arguments' magnitude asks for, as bits as a
+# function of the arguments (doubles).
+def _extra_bits(name, args):
+    if name in ("Pow",):
+        # x^y: the relative error of the result is |y| times that of x; |y ln x| up to 745.
+        return 16
+    if name in ("HyperGeo", "Hyp2F1"):
+        # Large parameters: terms far larger than the sum.
+        return 64
+    return 0
+
+
+# ---------------------------------------------------------------------------------------------
+# Independent cross-checks, at the second precision.
+
+def _gamma_sign(x):
+    if x > 0:
+        return 1
+    return -1 if int(mp.floor(x)) % 2 else 1
+
+
+def _beta_check(a, b):
+    """Beta from log-gamma differences and the signs of the gammas."""
+    s = _gamma_sign(a) * _gamma_sign(b) * _gamma_sign(a + b)
+    return s * mp.exp(_loggamma(a) + _loggamma(b) - _loggamma(a + b))
+
+
+def _hypergeo_check(a, b, x):
+    """Kummer's transformation: M(a, b, x) = e^x M(b - a, b, -x)."""
+    return mp.exp(x) * mp.hyp1f1(b - a, b, -x)
+
+
+def _hyp2f1_check(a, b, c, x):
+    """Pfaff's transformation: 2F1(a, b; c; x) = (1 - x)^-a 2F1(a, c - b; c; x / (x - 1))."""
+    if x == 1:
+        # Gauss's sum.
+        return mp.gamma(c) * mp.gamma(c - a - b) / (mp.gamma(c - a) * mp.gamma(c - b))
+    return mp.power(1 - x, -a) * mp.hyp2f1(a, c - b, c, x / (x - 1))
+
+
+CROSS_CHECKS = {"Beta": _beta_check, "HyperGeo": _hypergeo_check, "Hyp2F1": _hyp2f1_check}
+
+
+# ---------------------------------------------------------------------------------------------
+# Scales E >= |t|, at SCALE_DPS digits.
+
+def _bessel_modulus(v, x):
+    x = abs(x)
+    if x >= HANKEL_MIN and abs(v) <= 1:
+        j, y = _hankel(v, x)
+    else:
+        j, y = mp.besselj(v, x), mp.bessely(v, x)
+    return mp.sqrt(j ** 2 + y ** 2)
+
+
+def _oscillating_bessel(order_of):
+    def scale(args, t):
+        v = order_of(args)
+        x = args[-1]
+        if abs(x) > abs(v) and x != 0:
+            return max(abs(t), _bessel_modulus(v, x))
+        return abs(t)
+    return scale
+
+
+def _struve_scale(args, t):
+    v, x = args
+    if abs(x) > abs(v) and x != 0:
+        return max(abs(t), _bessel_modulus(v, x) / 2)
+    return abs(t)
+
+
+def _iv_scale(args, t):
+    v, x = args
+    if v < 0 and not _is_int(float(v)) and x > 0:
+        w = -v
+        return max(abs(t), mp.besseli(w, x) + 2 / mp.pi * abs(mp.sinpi(v)) * mp.besselk(w, x))
+    return abs(t)
+
+
+def _circular_scale(limit):
+    def scale(args, t):
+        return max(abs(t), 1) if abs(args[0]) >= limit else abs(t)
+    return scale
+
+
+def _derivative_scale(x_times_derivative):
+    def scale(args, t):
+        return max(abs(t), abs(x_times_derivative(*args)))
+    return scale
+
+
+def _trigamma(x):
+    """psi'(x); by the reflection psi'(x) + psi'(1 - x) = pi^2 / sin^2(pi x) for x < 0 (mpmath's
+    polygamma is very slow at large negative arguments)."""
+    if x < 0:
+        return (mp.pi / mp.sinpi(x)) ** 2 - mp.polygamma(1, 1 - x)
+    return mp.polygamma(1, x)
+
+
+def _beta_scale(args, t):
+    a, b = args
+    if a >= 0 and b >= 0:
+        return abs(t)
+    h = mp.mpf(2) ** -30
+    da = (mp.beta(a * (1 + h), b) - mp.beta(a * (1 - h), b)) / (2 * h)
+    db = (mp.beta(a, b * (1 + h)) - mp.beta(a, b * (1 - h))) / (2 * h)
+    return max(abs(t), abs(da), abs(db))
+
+
+SCALES = {
+    "J0": _oscillating_bessel(lambda a: 0), "Y0": _oscillating_bessel(lambda a: 0),
+    "J1": _oscillating_bessel(lambda a: 1), "Y1": _oscillating_bessel(lambda a: 1),
+    "Jn": _oscillating_bessel(lambda a: _order(a[0])), "Yn": _oscillating_bessel(lambda a: _order(a[0])),
+    "Jv": _oscillating_bessel(lambda a: a[0]), "Yv": _oscillating_bessel(lambda a: a[0]),
+    "Struve": _struve_scale, "Iv": _iv_scale,
+    "Sin": _circular_scale(1), "Cos": _circular_scale(1), "Tan": _circular_scale(1),
+    "Sec": _circular_scale(1), "Csc": _circular_scale(1), "Cot": _circular_scale(1),
+    "SinDG": _circular_scale(90), "CosDG": _circular_scale(90), "TanDG": _circular_scale(90),
+    "LogGamma": _derivative_scale(lambda x: x * mp.digamma(x)),
+    "Psi": _derivative_scale(lambda x: x * _trigamma(x)),
+    "Ci": _derivative_scale(lambda x: mp.cos(x)),
+    "Chi": _derivative_scale(lambda x: mp.cosh(x)),
+    "HyperGeo": _derivative_scale(lambda a, b, x: x * a / b * mp.hyp1f1(a + 1, b + 1, x)),
+    "Hyp2F1": _derivative_scale(
+        lambda a, b, c, x: x * a * b / c * mp.hyp2f1(a + 1, b + 1, c + 1, x) if x != 1 else 0),
+    "Beta": _beta_scale,
+}
+
+# One line per scale for the report.
+SCALE_TABLE = [
+    ("J0, J1, Y0, Y1, Jn, Yn, Jv, Yv", "sqrt(J_v(|x|)^2 + Y_v(|x|)^2) where |x| > |v|; |t| elsewhere"),
+    ("Struve", "max(|H_v|, M_v/2), M_v the Bessel modulus above, where |x| > |v|; |t| elsewhere"),
+    ("Iv", "I_|v| + (2/pi)|sin(pi v)| K_|v| at negative non-integer v; |t| elsewhere"),
+    ("Sin, Cos, Tan, Sec, Csc, Cot", "max(|t|, 1) where |x| >= 1 (the zeros k pi/2); |t| below"),
+    ("SinDG, CosDG, TanDG", "max(|t|, 1) where |x| >= 90 (the zeros k 90); |t| below"),
+    ("LogGamma", "max(|t|, |x psi(x)|)"),
+    ("Psi", "max(|t|, |x psi'(x)|)"),
+    ("Ci", "max(|t|, |cos x|) (x Ci'(x) = cos x)"),
+    ("Chi", "max(|t|, cosh x) (x Chi'(x) = cosh x)"),
+    ("HyperGeo", "max(|t|, |x (a/b) 1F1(a+1; b+1; x)|), the derivative in x"),
+    ("Hyp2F1", "max(|t|, |x (ab/c) 2F1(a+1, b+1; c+1; x)|), the derivative in x"),
+    ("Beta", "max(|t|, |a dB/da|, |b dB/db|) where a or b is negative; |t| elsewhere"),
+    ("every other function", "|t|"),
+]
+
+
+# ---------------------------------------------------------------------------------------------
+
+def _sources(obj, seen):
+    """The source of obj and, transitively, of the module's functions it names or closes over."""
+    import inspect
+    import types
+    out = []
+    stack = [obj]
+    while stack:
+        o = stack.pop()
+        if not isinstance(o, types.FunctionType) or id(o) in seen:
+            continue
+        seen.add(id(o))
+        try:
+            out.append(inspect.getsource(o))
+        except (OSError, TypeError):
+            out.append(o.__code__.co_code.hex())
+        codes = [o.__code__] + [c for c in o.__code__.co_consts if isinstance(c, types.CodeType)]
+        for code in codes:
+            for name in code.co_names:
+                v = globals().get(name)
+                if isinstance(v, types.FunctionType):
+                    stack.append(v)
+        for cell in o.__closure__ or ():
+            try:
+                stack.append(cell.cell_contents)
+            except ValueError:
+                pass
+    return out
+
+
+@functools.lru_cache(maxsize=None)
+def digest(name):
+    """A hash of everything that decides the references of one function: the shared machinery,
+    its definition, scale and cross-check (with the helpers they call), mpmath's version."""
+    import hashlib
+    seen = set()
+    parts = [mpmath.__version__, mpmath.libmp.BACKEND, repr((TIME_LIMIT, SCALE_DPS, HANKEL_MIN))]
+    for obj in (reference, precision, unit, _evaluate, _nearest, _extra_bits,
+                DEFINITIONS[name], SCALES.get(name), CROSS_CHECKS.get(name)):
+        parts += _sources(obj, seen)
+    return hashlib.sha256("\n".join(parts).encode()).hexdigest()
+
+
+def unit(e):
+    """2^(floor(log2 e) - 52), at least 2^-1074, for an mpf e >= 0."""
+    if e == 0 or not mp.isfinite(e):
+        return mp.mpf(2) ** -1074
+    _, exponent = mp.frexp(e)  # e = m 2^exponent, 0.5 <= m < 1
+    return mp.mpf(2) ** max(exponent - 1 - 52, -1074)
+
+
+def precision(name, args):
+    top = max([abs(a) for a in args] + [1.0])
+    bits = 0 if top <= 1 or math.isinf(top) else math.ceil(math.log2(top))
+    return 106 + bits + _extra_bits(name, args)
+
+
+def _evaluate(f, args, prec):
+    with mp.workprec(prec):
+        v = f(*[mp.mpf(a) for a in args])
+        if isinstance(v, mpmath.mpc):
+            if abs(v.imag) > abs(v.real) * mp.mpf(2) ** (-prec // 2) and v.imag != 0:
+                raise Dropped("complex value")
+            v = v.real
+        return +mp.mpf(v)
+
+
+def reference(name, args):
+    """(status, k, th, tl, t, note): status 'ok' or 'dropped'; the unit is 2^k, and th + tl (a pair
+    of doubles) is the true value at p2 in that unit, so that the error of a result c is
+    |c 2^-k - th - tl|; t is the double nearest the true value (+-inf beyond the range)."""
+    f = DEFINITIONS[name]
+    p1 = precision(name, args)
+    p2 = p1 + 64
+    old = signal.signal(signal.SIGALRM, _alarm)
+    signal.alarm(TIME_LIMIT)
+    try:
+        v1 = _evaluate(f, args, p1)
+        v2 = _evaluate(f, args, p2)
+        with mp.workprec(p2):
+            if not mp.isfinite(v2):
+                return ("dropped", 0, 0.0, 0.0, 0.0, "infinite")
+        with mp.workdps(SCALE_DPS):
+            scale_of = SCALES.get(name)
+            e = scale_of([mp.mpf(a) for a in args], +v2) if scale_of else abs(+v2)
+            e = max(mp.mpf(e), abs(+v2))
+        with mp.workprec(p2):
+            u = unit(e)
+            if abs(v1 - v2) > u / 256:
+                return ("dropped", 0, 0.0, 0.0, 0.0,
+                        "precisions %d and %d bits disagree by %.3g units" % (p1, p2, float(abs(v1 - v2) / u)))
+            check = CROSS_CHECKS.get(name)
+            if check:
+                c = check(*[mp.mpf(a) for a in args])
+                if isinstance(c, mpmath.mpc):
+                    c = c.real
+                if abs(c - v2) > u / 16:
+                    return ("dropped", 0, 0.0, 0.0, 0.0,
+                            "cross-check disagrees by %.3g units" % float(abs(c - v2) / u))
+            _, k = mp.frexp(u)
+            k -= 1  # u = 2^k
+            scaled = mp.ldexp(v2, -k)
+            th = float(scaled)
+            tl = float(scaled - th)
+            return ("ok", k, th, tl, _nearest(v2), "")
+    except Dropped as d:
+        return ("dropped", 0, 0.0, 0.0, 0.0, str(d))
+    except _Timeout:
+        return ("dropped", 0, 0.0, 0.0, 0.0, "mpmath took more than %d s" % TIME_LIMIT)
+    except (ZeroDivisionError, ValueError, mpmath.libmp.NoConvergence) as error:
+        return ("dropped", 0, 0.0, 0.0, 0.0, "mpmath: %s" % (str(error).splitlines() or [type(error).__name__])[0][:80])
+    finally:
+        signal.alarm(0)
+        signal.signal(signal.SIGALRM, old)
+
+
+def _nearest(v):
+    """The double nearest v (ties to even), inf beyond the range."""
+    with mp.workprec(53):
+        r = +v  # mpmath rounds to nearest at the working precision
+        if abs(r) > mp.mpf(1.7976931348623157e308):
+            return math.copysign(math.inf, float(mp.sign(v)))
+        return float(r)
