@@ -49,13 +49,12 @@ struct Parser {
   // The current token's first character, '\0' at the end of the text.
   char Current() { return s.token_text[0]; }
   bool CurrentIs(char c) { return s.token_text[0] == c; }
-  bool CurrentIsOneOf(const char* set) {
-    return s.token_text[0] != '\0' && std::strchr(set, s.token_text[0]);
-  }
+  bool CurrentIsOneOf(char a, char b) { return s.token_text[0] == a || s.token_text[0] == b; }
+  bool CurrentIsOneOf(char a, char b, char c) { return CurrentIsOneOf(a, b) || CurrentIs(c); }
 
   // signed -> ['+' | '-'] primary ; the one place a sign is accepted: the exponent of ^.
   int ParseSignedOperand(double* v) {
-    const char sign = CurrentIsOneOf("+-") ? Current() : '\0';
+    const char sign = CurrentIsOneOf('+', '-') ? Current() : '\0';
     if (sign != '\0') NextToken(s);
     if (int status = ParsePrimary(v)) return status;
     if (sign == '-') *v = -*v;
@@ -78,7 +77,7 @@ struct Parser {
   int ParseProduct(double* v) {
     if (int status = ParsePower(v)) return status;
     double r = 0.0;
-    while (CurrentIsOneOf("*/%")) {
+    while (CurrentIsOneOf('*', '/', '%')) {
       const char op = Current();
       NextToken(s);
       if (int status = ParsePower(&r)) return status;
@@ -96,7 +95,7 @@ struct Parser {
   int ParseSum(double* v) {
     double r = 0.0;
     if (int status = ParseProduct(v)) return status;
-    while (CurrentIsOneOf("+-")) {
+    while (CurrentIsOneOf('+', '-')) {
       const char op = Current();
       NextToken(s);
       if (int status = ParseProduct(&r)) return status;
@@ -126,7 +125,7 @@ struct Parser {
     int k = 0;
     do {
       NextToken(s);  // past the '(' or the ','
-      if (CurrentIsOneOf("),")) return STATUS_MISSING_ARGUMENT;
+      if (CurrentIsOneOf(')', ',')) return STATUS_MISSING_ARGUMENT;
       args[k] = 0.0;
       if (int status = ParseAssignment(&args[k])) return status;
       ++k;
@@ -208,7 +207,7 @@ int Calculator::Evaluate(const char* text, double* result, int* error_position) 
   // A left-over token: the value of the complete expression before it is not given.
   *error_position = p.Offset(s.scan_pos) - 1;
   *result = 0.0;
-  return p.CurrentIsOneOf(")(") ? STATUS_UNBALANCED : STATUS_SYNTAX;
+  return p.CurrentIsOneOf(')', '(') ? STATUS_UNBALANCED : STATUS_SYNTAX;
 }
 
 bool Calculator::Lookup(const char* name, double* value) const noexcept {

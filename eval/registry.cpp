@@ -1,6 +1,7 @@
 // The function table: the callable names in listing order, their argument counts and routines.
 #include "eval/registry.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "sfcalc.h"
@@ -98,11 +99,56 @@ constexpr FunctionEntry function_table[] = {
 constexpr int function_count =
     static_cast<int>(sizeof function_table / sizeof function_table[0]) - 1;
 
+// FNV-1a of a terminated name.
+constexpr std::uint32_t NameHash(const char* name) {
+  std::uint32_t h = 2166136261u;
+  for (; *name != '\0'; ++name) h = (h ^ static_cast<unsigned char>(*name)) * 16777619u;
+  return h;
+}
+
+// Open-addressing index of the table by name hash, built at compile time: a lookup compares the
+// name with one or two entries instead of searching the table from the top.
+constexpr int INDEX_SIZE = 256;  // a power of two, about four times the entries
+struct NameIndex {
+  std::uint32_t hash[INDEX_SIZE];
+  std::int8_t entry[INDEX_SIZE];  // -1: free
+};
+static_assert(function_count < 128 && function_count * 2 < INDEX_SIZE);
+
+constexpr NameIndex function_index = [] {
+  NameIndex index{};
+  for (std::int8_t& e : index.entry) e = -1;
+  for (int i = 0; i < function_count; ++i) {
+    const std::uint32_t h = NameHash(function_table[i].name);
+    std::uint32_t k = h % INDEX_SIZE;
+    while (index.entry[k] >= 0) k = (k + 1) % INDEX_SIZE;
+    index.hash[k] = h;
+    index.entry[k] = static_cast<std::int8_t>(i);
+  }
+  return index;
+}();
+
+// No name appears twice, so that the index finds the entry the search from the top found.
+constexpr bool NamesAreDistinct() {
+  for (int i = 0; i < function_count; ++i) {
+    for (int j = 0; j < i; ++j) {
+      const char* a = function_table[i].name;
+      const char* b = function_table[j].name;
+      while (*a != '\0' && *a == *b) ++a, ++b;
+      if (*a == *b) return false;
+    }
+  }
+  return true;
+}
+static_assert(NamesAreDistinct());
+
 }  // namespace
 
 const FunctionEntry* FindFunction(const char* name) {
-  for (const FunctionEntry* entry = function_table; entry->argument_count != 0; ++entry) {
-    if (std::strcmp(entry->name, name) == 0) return entry;
+  const std::uint32_t h = NameHash(name);
+  for (std::uint32_t k = h % INDEX_SIZE; function_index.entry[k] >= 0; k = (k + 1) % INDEX_SIZE) {
+    const FunctionEntry& entry = function_table[function_index.entry[k]];
+    if (function_index.hash[k] == h && std::strcmp(entry.name, name) == 0) return &entry;
   }
   return nullptr;
 }

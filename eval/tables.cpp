@@ -27,6 +27,15 @@ constexpr NamedValue constant_table[] = {
     {"", 0.0},  // end of the table
 };
 
+// Whether the terminated names a and b are equal; the first two characters are compared in
+// line, so that most rows of a search cost one comparison.
+bool SameName(const char* a, const char* b) {
+  if (a[0] != b[0]) return false;
+  if (a[0] == '\0') return true;
+  if (a[1] != b[1]) return false;
+  return a[1] == '\0' || std::strcmp(a + 2, b + 2) == 0;
+}
+
 }  // namespace
 
 const char* ValueName(const VariableTable& t, int i) {
@@ -40,14 +49,23 @@ const char* ValueName(const VariableTable& t, int i) {
 }
 
 bool LookupValue(const VariableTable& t, const char* name, double* value) {
-  for (const NamedValue& slot : t.slots) {
-    if (slot.name[0] != '\0' && std::strcmp(slot.name, name) == 0) {
-      *value = slot.value;
-      return true;
+  const char first = name[0];
+  if (first == '\0') return false;  // no slot or row has the empty name
+  // The slots five at a time, with one branch on their first characters.
+  static_assert(VARIABLE_SLOTS % 5 == 0);
+  for (const NamedValue* group = t.slots; group != t.slots + VARIABLE_SLOTS; group += 5) {
+    if ((group[0].name[0] == first) | (group[1].name[0] == first) | (group[2].name[0] == first) |
+        (group[3].name[0] == first) | (group[4].name[0] == first)) {
+      for (const NamedValue* slot = group; slot != group + 5; ++slot) {
+        if (SameName(slot->name, name)) {
+          *value = slot->value;
+          return true;
+        }
+      }
     }
   }
   for (const NamedValue* row = constant_table; row->name[0] != '\0'; ++row) {
-    if (std::strcmp(row->name, name) == 0) {
+    if (SameName(row->name, name)) {
       *value = row == constant_table ? t.ans : row->value;
       return true;
     }
@@ -57,7 +75,7 @@ bool LookupValue(const VariableTable& t, const char* name, double* value) {
 
 bool DeleteVariable(VariableTable& t, const char* name) {
   for (NamedValue& slot : t.slots) {
-    if (slot.name[0] != '\0' && std::strcmp(slot.name, name) == 0) {
+    if (slot.name[0] != '\0' && SameName(slot.name, name)) {
       slot.name[0] = '\0';
       slot.value = 0.0;
       return true;
