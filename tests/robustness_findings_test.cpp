@@ -1,5 +1,7 @@
 // Findings of the library fuzzer and of the extremes table, as regression cases: each row is an
 // argument where a routine once gave a NaN (or another value) that no rule allows.
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "sfcalc.h"
@@ -48,6 +50,28 @@ TEST(Findings, Hyp2F1FarBelowMinusOne) {
   EXPECT_LE(sf::test::UlpsApart(sf::Hyp2F1(31, 0.5, 1, -1e20), 1.02578173008569514812e-11), 4);
   EXPECT_LE(sf::test::UlpsApart(sf::Hyp2F1(31, 1e-17, 1, -1e10), 0.99999999999999972979), 4);
   EXPECT_LE(sf::test::UlpsApart(sf::Hyp2F1(31, 0.5, 1, -1e300), 1.02578173008569512120e-151), 4);
+}
+
+// Where e^x overflows but I0 and I1 do not yet, where x/2 is subnormal in K0, and where x^2
+// overflows in the Lorentzian while 1/x^2 is a subnormal: they gave inf, 5e-4 relative errors
+// and 0.
+TEST(Findings, EdgesOfTheRange) {
+  const struct {
+    const char* call;
+    double got;
+    long double want;
+  } findings[] = {
+      {"I0(712.65)", sf::I0(712.65), 4.726184580469861558056934e+307L},
+      {"I1(-713.9)", sf::I1(-713.9), -1.647000449923234376349406e+308L},
+      {"K0(1.5e-323)", sf::K0(1.5e-323), 743.4573911483715650715228L},
+      {"K0(1e-310)", sf::K0(1e-310), 713.9173103438125775494553L},
+  };
+  for (const auto& f : findings) {
+    SCOPED_TRACE(f.call);
+    EXPECT_LE(sf::test::UlpError(f.got, f.want), 4);
+  }
+  EXPECT_SAME(std::numeric_limits<double>::infinity(), sf::I0(714.5));
+  EXPECT_LE(std::fabs(sf::Lorentzian(1e155) - 1e-310), 0x1p-1074);
 }
 
 // A Struve order that rounds to an integer in v - 1 reaches a negative x that no form covers: it

@@ -38,11 +38,15 @@ constexpr double IB0[25] = {
 }  // namespace
 
 // I0(x) for every real x; even. Max error measured 3.8 ulp on [-8, 8] (2.0 ulp below 1) and 3.0
-// ulp for 8 < |x| <= 700. Above LOG_MAX, where Exp overflows, the result is +infinity (taken at
-// once, so that an infinite x does not meet inf/inf).
+// ulp for 8 < |x| <= 700. Above LOG_MAX, where e^x overflows but I0 does not yet (up to about
+// 713.98), e^(x/2) is applied twice; beyond, the result is +infinity.
 double I0(double x) {
   if (x < 0) x = -x;
-  if (x > LOG_MAX) return INF_VALUE;
+  if (x > LOG_MAX) {
+    if (!(x < 714)) return x == x ? INF_VALUE : x;
+    const double h = Exp(0.5 * x);
+    return (h * (ChebEval(32 / x - 2, IB0, 25) / Sqrt(x))) * h;
+  }
   if (x <= 8) return Exp(x) * ChebEval(0.5 * x - 2, IA0, 30);
   return Exp(x) * ChebEval(32 / x - 2, IB0, 25) / Sqrt(x);
 }

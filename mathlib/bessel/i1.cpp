@@ -40,11 +40,16 @@ constexpr double IB1[25] = {
 }  // namespace
 
 // I1(x) for every real x; odd. Max error measured 10.5 ulp on [-8, 8] (5.4 ulp below 1) and 2.5
-// ulp for 8 < |x| <= 700. Above LOG_MAX the result is an infinity of the sign of x (taken at
-// once, so that an infinite x does not meet inf/inf).
+// ulp for 8 < |x| <= 700. Above LOG_MAX, where e^x overflows but I1 does not yet (up to about
+// 713.98), e^(x/2) is applied twice; beyond, the result is an infinity of the sign of x.
 double I1(double x) {
   const double z = Abs(x);
-  if (z > LOG_MAX) return x < 0 ? -INF_VALUE : INF_VALUE;
+  if (z > LOG_MAX) {
+    if (!(z < 714)) return x < 0 ? -INF_VALUE : INF_VALUE;
+    const double h = Exp(0.5 * z);
+    const double r = (h * (ChebEval(32 / z - 2, IB1, 25) / Sqrt(z))) * h;
+    return x < 0 ? -r : r;
+  }
   double r;
   if (z <= 8) {
     r = ChebEval(0.5 * z - 2, IA1, 29) * z * Exp(z);

@@ -48,9 +48,10 @@ double K0(double x) {
     return NUM_MAX;
   }
   if (x <= 2) {
-    // ln(x/2); at the smallest subnormal x/2 rounds to zero, and ln x - ln 2 stands in for it.
+    // ln(x/2); where x/2 is subnormal it is rounded (to zero at the smallest subnormal), and
+    // ln x - ln 2 stands in for it.
     const double half = 0.5 * x;
-    const double log_half = half > 0 ? Log(half) : Log(x) - LN_2;
+    const double log_half = half >= 0x1p-1022 ? Log(half) : Log(x) - LN_2;
     return ChebEval(x * x - 2, KA0, 10) - log_half * I0(x);
   }
   return Exp(-x) * ChebEval(8 / x - 2, KB0, 25) / Sqrt(x);

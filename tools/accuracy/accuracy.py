@@ -116,7 +116,9 @@ def load_reference(cache, key):
 # Harness
 
 def build_harness(cache, jobs):
-    build = os.path.join(cache, "build-harness")
+    # One build folder per source tree: a CMake folder belongs to the sources it was made from.
+    tree = hashlib.sha256(os.path.realpath(HERE).encode()).hexdigest()[:12]
+    build = os.path.join(cache, "build-harness-" + tree)
     subprocess.run(["cmake", "-S", os.path.join(HERE, "harness"), "-B", build, "-DCMAKE_BUILD_TYPE=Release"],
                    check=True, stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", build, "-j%d" % min(jobs, 8)], check=True, stdout=subprocess.DEVNULL)
