@@ -76,15 +76,16 @@ TEST(Findings, EdgesOfTheRange) {
 
 // A Struve order that rounds to an integer in v - 1 reaches a negative x that no form covers: it
 // gave a NaN without a report, and now reports the total loss. (An order below 2^-70 is the
-// order 0 there.)
+// order 0 there, and an infinite one 0 or a domain error.)
 TEST(Findings, NaNsComeWithAReport) {
   const struct {
     const char* call;
     double (*run)();
     const char* report;
   } findings[] = {
-      {"Struve(1e-20, -1e300)",
-       [] { return sf::Struve(1e-20, -1e300); },
+      {"Struve(-inf, 2)", [] { return sf::Struve(-sf::test::kInf, 2.0); }, "struve domain error"},
+      {"Struve(3e-17, -1e300)",
+       [] { return sf::Struve(3e-17, -1e300); },
        "struve total loss of precision error"},
   };
   for (const auto& f : findings) {

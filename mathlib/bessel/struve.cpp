@@ -26,10 +26,16 @@
 namespace sf {
 
 double Struve(double v, double x) {
-  // An order below 2^-70 in magnitude changes (x/2)^v by less than 2^-60 for every double x:
-  // at a negative x, where a non-integer order has no real value, it is taken as the order 0
-  // whose value it has to double precision.
-  if (x < 0 && Abs(v) < 0x1p-70) v = 0;
+  // An infinite order: H_v(x) tends to 0 as v grows, and has no limit as v falls.
+  if (!IsFinite(v) && !IsNan(v)) {
+    if (v > 0 && IsFinite(x)) return 0.0;
+    MathError("struve", DOMAIN);
+    return NAN_VALUE;
+  }
+  // At a negative x, where a non-integer order has no real value, an order below 2^-56 in
+  // magnitude is taken as the order 0: the imaginary part it brings, about pi v times the value,
+  // is below the rounding of the real part, which is H_0's to double precision.
+  if (x < 0 && Abs(v) < 0x1p-56) v = 0;
   const double f = Floor(v);
   if (v < 0 && v - f == 0.5) {
     double y = Jv(-v, x);
