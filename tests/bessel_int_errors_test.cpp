@@ -16,6 +16,7 @@
 
 namespace {
 
+using sf::test::ExpectFailures;
 using sf::test::ExpectReportAndResult;
 using sf::test::kInf;
 using sf::test::kNaN;
@@ -25,111 +26,94 @@ double Next(double x) {
   return std::nextafter(x, kInf);
 }
 
-struct Failure {
-  const char* call;
-  std::function<double()> run;
-  const char* report;  // math_error_text afterwards, "" for none
-  double result;       // compared by bits
-};
-
-void ExpectFailures(const std::vector<Failure>& cases) {
-  for (const Failure& c : cases) {
-    SCOPED_TRACE(c.call);
-    ExpectReportAndResult(c.run, c.report, c.result);
-  }
-}
-
 TEST(BesselIntFailures, SecondKindOfOrdersZeroAndOne) {
   ExpectFailures({
-      {"Y0(0)", [] { return sf::Y0(0.0); }, "y0 domain error", -sf::NUM_MAX},
-      {"Y0(-0)", [] { return sf::Y0(-0.0); }, "y0 domain error", -sf::NUM_MAX},
-      {"Y0(-1)", [] { return sf::Y0(-1.0); }, "y0 domain error", -sf::NUM_MAX},
-      {"Y0(-inf)", [] { return sf::Y0(-kInf); }, "y0 domain error", -sf::NUM_MAX},
-      {"Y1(0)", [] { return sf::Y1(0.0); }, "y1 domain error", -sf::NUM_MAX},
-      {"Y1(-2)", [] { return sf::Y1(-2.0); }, "y1 domain error", -sf::NUM_MAX},
-      {"Y1(-7)", [] { return sf::Y1(-7.0); }, "y1 domain error", -sf::NUM_MAX},
+      {SF_CALL(sf::Y0(0.0)), "y0 domain error", -sf::NUM_MAX},
+      {SF_CALL(sf::Y0(-0.0)), "y0 domain error", -sf::NUM_MAX},
+      {SF_CALL(sf::Y0(-1.0)), "y0 domain error", -sf::NUM_MAX},
+      {SF_CALL(sf::Y0(-kInf)), "y0 domain error", -sf::NUM_MAX},
+      {SF_CALL(sf::Y1(0.0)), "y1 domain error", -sf::NUM_MAX},
+      {SF_CALL(sf::Y1(-2.0)), "y1 domain error", -sf::NUM_MAX},
+      {SF_CALL(sf::Y1(-7.0)), "y1 domain error", -sf::NUM_MAX},
   });
 }
 
 TEST(BesselIntFailures, TotalLossOfPrecisionAbove2To30) {
   // Cos and Sin of the shifted argument both give up; the later call's report stands.
   ExpectFailures({
-      {"J0(2e9)", [] { return sf::J0(2e9); }, "Sin total loss of precision error", 0.0},
-      {"J0(-2e9)", [] { return sf::J0(-2e9); }, "Sin total loss of precision error", 0.0},
-      {"Y0(2e9)", [] { return sf::Y0(2e9); }, "Cos total loss of precision error", 0.0},
-      {"J1(2e9)", [] { return sf::J1(2e9); }, "Sin total loss of precision error", 0.0},
-      {"J1(-2e9)", [] { return sf::J1(-2e9); }, "Sin total loss of precision error", -0.0},
-      {"Y1(2e9)", [] { return sf::Y1(2e9); }, "Cos total loss of precision error", 0.0},
-      {"Jn(3, 2e9)", [] { return sf::Jn(3, 2e9); }, "Sin total loss of precision error", 0.0},
-      {"Yn(3, 2e9)", [] { return sf::Yn(3, 2e9); }, "Cos total loss of precision error", 0.0},
+      {SF_CALL(sf::J0(2e9)), "Sin total loss of precision error", 0.0},
+      {SF_CALL(sf::J0(-2e9)), "Sin total loss of precision error", 0.0},
+      {SF_CALL(sf::Y0(2e9)), "Cos total loss of precision error", 0.0},
+      {SF_CALL(sf::J1(2e9)), "Sin total loss of precision error", 0.0},
+      {SF_CALL(sf::J1(-2e9)), "Sin total loss of precision error", -0.0},
+      {SF_CALL(sf::Y1(2e9)), "Cos total loss of precision error", 0.0},
+      {SF_CALL(sf::Jn(3, 2e9)), "Sin total loss of precision error", 0.0},
+      {SF_CALL(sf::Yn(3, 2e9)), "Cos total loss of precision error", 0.0},
       // J0 and J1 below 2^30 report nothing.
-      {"J0(1e9)", [] { return sf::J0(1e9); }, "", sf::J0(1e9)},
+      {SF_CALL(sf::J0(1e9)), "", sf::J0(1e9)},
   });
 }
 
 TEST(BesselIntFailures, IntegerOrders) {
   ExpectFailures({
-      {"Yn(3, 0)", [] { return sf::Yn(3, 0.0); }, "yn singularity error", -sf::NUM_MAX},
-      {"Yn(2, -1)", [] { return sf::Yn(2, -1.0); }, "yn singularity error", -sf::NUM_MAX},
-      {"Yn(-3, 0)", [] { return sf::Yn(-3, 0.0); }, "yn singularity error", -sf::NUM_MAX},
+      {SF_CALL(sf::Yn(3, 0.0)), "yn singularity error", -sf::NUM_MAX},
+      {SF_CALL(sf::Yn(2, -1.0)), "yn singularity error", -sf::NUM_MAX},
+      {SF_CALL(sf::Yn(-3, 0.0)), "yn singularity error", -sf::NUM_MAX},
       // Orders 0 and 1 keep the reports of Y0 and Y1, with the sign factor of the reflection.
-      {"Yn(0, 0)", [] { return sf::Yn(0, 0.0); }, "y0 domain error", -sf::NUM_MAX},
-      {"Yn(1, 0)", [] { return sf::Yn(1, 0.0); }, "y1 domain error", -sf::NUM_MAX},
-      {"Yn(-1, 0)", [] { return sf::Yn(-1, 0.0); }, "y1 domain error", sf::NUM_MAX},
+      {SF_CALL(sf::Yn(0, 0.0)), "y0 domain error", -sf::NUM_MAX},
+      {SF_CALL(sf::Yn(1, 0.0)), "y1 domain error", -sf::NUM_MAX},
+      {SF_CALL(sf::Yn(-1, 0.0)), "y1 domain error", sf::NUM_MAX},
       // The upward recurrence leaves the double range: reported, with the sign of the true value.
-      {"Yn(200, 1)", [] { return sf::Yn(200, 1.0); }, "yn overflow error", -sf::NUM_MAX},
-      {"Yn(-201, 1)", [] { return sf::Yn(-201, 1.0); }, "yn overflow error", sf::NUM_MAX},
-      {"Yn(INT_MAX, 1)", [] { return sf::Yn(INT_MAX, 1.0); }, "yn overflow error", -sf::NUM_MAX},
-      {"Yn(INT_MIN, 1)", [] { return sf::Yn(INT_MIN, 1.0); }, "yn overflow error", -sf::NUM_MAX},
-      {"Yn(3, 1e-310)", [] { return sf::Yn(3, 1e-310); }, "yn overflow error", -sf::NUM_MAX},
+      {SF_CALL(sf::Yn(200, 1.0)), "yn overflow error", -sf::NUM_MAX},
+      {SF_CALL(sf::Yn(-201, 1.0)), "yn overflow error", sf::NUM_MAX},
+      {SF_CALL(sf::Yn(INT_MAX, 1.0)), "yn overflow error", -sf::NUM_MAX},
+      {SF_CALL(sf::Yn(INT_MIN, 1.0)), "yn overflow error", -sf::NUM_MAX},
+      {SF_CALL(sf::Yn(3, 1e-310)), "yn overflow error", -sf::NUM_MAX},
       // Jn reports nothing of its own; far below the double range it gives zero.
-      {"Jn(400, 1)", [] { return sf::Jn(400, 1.0); }, "", 0.0},
-      {"Jn(INT_MAX, 1)", [] { return sf::Jn(INT_MAX, 1.0); }, "", 0.0},
-      {"Jn(INT_MIN, -1)", [] { return sf::Jn(INT_MIN, -1.0); }, "", 0.0},
-      {"Jn(1000000, 1e5)", [] { return sf::Jn(1000000, 1e5); }, "", 0.0},
+      {SF_CALL(sf::Jn(400, 1.0)), "", 0.0},
+      {SF_CALL(sf::Jn(INT_MAX, 1.0)), "", 0.0},
+      {SF_CALL(sf::Jn(INT_MIN, -1.0)), "", 0.0},
+      {SF_CALL(sf::Jn(1000000, 1e5)), "", 0.0},
   });
 }
 
 TEST(BesselIntFailures, ModifiedOrdersZeroAndOne) {
   ExpectFailures({
-      {"K0(0)", [] { return sf::K0(0.0); }, "k0 domain error", sf::NUM_MAX},
-      {"K0(-1)", [] { return sf::K0(-1.0); }, "k0 domain error", sf::NUM_MAX},
-      {"K0(-inf)", [] { return sf::K0(-kInf); }, "k0 domain error", sf::NUM_MAX},
-      {"K1(0)", [] { return sf::K1(0.0); }, "k1 domain error", sf::NUM_MAX},
-      {"K1(-1)", [] { return sf::K1(-1.0); }, "k1 domain error", sf::NUM_MAX},
+      {SF_CALL(sf::K0(0.0)), "k0 domain error", sf::NUM_MAX},
+      {SF_CALL(sf::K0(-1.0)), "k0 domain error", sf::NUM_MAX},
+      {SF_CALL(sf::K0(-kInf)), "k0 domain error", sf::NUM_MAX},
+      {SF_CALL(sf::K1(0.0)), "k1 domain error", sf::NUM_MAX},
+      {SF_CALL(sf::K1(-1.0)), "k1 domain error", sf::NUM_MAX},
       // Beyond the double range, without a report.
-      {"I0(800)", [] { return sf::I0(800.0); }, "", kInf},
-      {"I0(-800)", [] { return sf::I0(-800.0); }, "", kInf},
-      {"I1(800)", [] { return sf::I1(800.0); }, "", kInf},
-      {"I1(-800)", [] { return sf::I1(-800.0); }, "", -kInf},
-      {"K0(800)", [] { return sf::K0(800.0); }, "", 0.0},
-      {"K1(800)", [] { return sf::K1(800.0); }, "", 0.0},
+      {SF_CALL(sf::I0(800.0)), "", kInf},
+      {SF_CALL(sf::I0(-800.0)), "", kInf},
+      {SF_CALL(sf::I1(800.0)), "", kInf},
+      {SF_CALL(sf::I1(-800.0)), "", -kInf},
+      {SF_CALL(sf::K0(800.0)), "", 0.0},
+      {SF_CALL(sf::K1(800.0)), "", 0.0},
   });
 }
 
 TEST(BesselIntFailures, Kn) {
   ExpectFailures({
-      {"Kn(INT_MIN, 1)", [] { return sf::Kn(INT_MIN, 1.0); }, "kn overflow error", sf::NUM_MAX},
-      {"Kn(40, -1)", [] { return sf::Kn(40, -1.0); }, "kn domain error", sf::NUM_MAX},
-      {"Kn(2, -1)", [] { return sf::Kn(2, -1.0); }, "kn domain error", sf::NUM_MAX},
-      {"Kn(0, -inf)", [] { return sf::Kn(0, -kInf); }, "kn domain error", sf::NUM_MAX},
-      {"Kn(2, 0)", [] { return sf::Kn(2, 0.0); }, "kn singularity error", sf::NUM_MAX},
-      {"Kn(2, -0)", [] { return sf::Kn(2, -0.0); }, "kn singularity error", sf::NUM_MAX},
+      {SF_CALL(sf::Kn(INT_MIN, 1.0)), "kn overflow error", sf::NUM_MAX},
+      {SF_CALL(sf::Kn(40, -1.0)), "kn domain error", sf::NUM_MAX},
+      {SF_CALL(sf::Kn(2, -1.0)), "kn domain error", sf::NUM_MAX},
+      {SF_CALL(sf::Kn(0, -kInf)), "kn domain error", sf::NUM_MAX},
+      {SF_CALL(sf::Kn(2, 0.0)), "kn singularity error", sf::NUM_MAX},
+      {SF_CALL(sf::Kn(2, -0.0)), "kn singularity error", sf::NUM_MAX},
       // Overflows that the finite sum's guards see: on the power (2/x)^n as it is built ...
-      {"Kn(31, 1e-10)", [] { return sf::Kn(31, 1e-10); }, "kn overflow error", sf::NUM_MAX},
-      {"Kn(10, 1e-40)", [] { return sf::Kn(10, 1e-40); }, "kn overflow error", sf::NUM_MAX},
-      {"Kn(2, 1e-160)", [] { return sf::Kn(2, 1e-160); }, "kn overflow error", sf::NUM_MAX},
+      {SF_CALL(sf::Kn(31, 1e-10)), "kn overflow error", sf::NUM_MAX},
+      {SF_CALL(sf::Kn(10, 1e-40)), "kn overflow error", sf::NUM_MAX},
+      {SF_CALL(sf::Kn(2, 1e-160)), "kn overflow error", sf::NUM_MAX},
       // ... and on its product with the sum (K_31 is 2.8e320 and 4.7e308 here) ...
-      {"Kn(31, 1e-9)", [] { return sf::Kn(31, 1e-9); }, "kn overflow error", sf::NUM_MAX},
-      {"Kn(31, 2.4e-9)", [] { return sf::Kn(31, 2.4e-9); }, "kn overflow error", sf::NUM_MAX},
+      {SF_CALL(sf::Kn(31, 1e-9)), "kn overflow error", sf::NUM_MAX},
+      {SF_CALL(sf::Kn(31, 2.4e-9)), "kn overflow error", sf::NUM_MAX},
       // ... which let K_31(2.5e-9) = 1.31346854278585306e308 through (here 1.8 ulp below it).
-      {"Kn(31, 2.5e-9)", [] { return sf::Kn(31, 2.5e-9); }, "", 1.3134685427858527e308},
+      {SF_CALL(sf::Kn(31, 2.5e-9)), "", 1.3134685427858527e308},
       // Below the normal range the subnormal result, with the underflow report.
-      {"Kn(2, 710)",
-       [] { return sf::Kn(2, 710.0); },
-       "kn underflow error",
-       2.1110314820401115e-310},
-      {"Kn(0, inf)", [] { return sf::Kn(0, kInf); }, "kn underflow error", 0.0},
+      {SF_CALL(sf::Kn(2, 710.0)), "kn underflow error", 2.1110314820401115e-310},
+      {SF_CALL(sf::Kn(0, kInf)), "kn underflow error", 0.0},
   });
 }
 
@@ -364,29 +348,17 @@ TEST(BesselIntEntries, OrderIsRoundedByAddingOneHalfAndTruncating) {
 TEST(BesselIntEntries, OrdersOutsideTheIntRange) {
   ExpectFailures({
       // Clamped to INT_MAX or INT_MIN, where Jn vanishes and Yn and Kn overflow.
-      {"Jn(1e10, 1)", [] { return sf::JnEntry(1e10, 1.0); }, "", 0.0},
-      {"Jn(-inf, 2)", [] { return sf::JnEntry(-kInf, 2.0); }, "", 0.0},
-      {"Yn(1e300, 1)", [] { return sf::YnEntry(1e300, 1.0); }, "yn overflow error", -sf::NUM_MAX},
-      {"Yn(-1e10, 1)", [] { return sf::YnEntry(-1e10, 1.0); }, "yn overflow error", -sf::NUM_MAX},
-      {"Kn(1e300, 1)", [] { return sf::KnEntry(1e300, 1.0); }, "kn overflow error", sf::NUM_MAX},
-      {"Kn(-inf, 1)", [] { return sf::KnEntry(-kInf, 1.0); }, "kn overflow error", sf::NUM_MAX},
+      {SF_CALL(sf::JnEntry(1e10, 1.0)), "", 0.0},
+      {SF_CALL(sf::JnEntry(-kInf, 2.0)), "", 0.0},
+      {SF_CALL(sf::YnEntry(1e300, 1.0)), "yn overflow error", -sf::NUM_MAX},
+      {SF_CALL(sf::YnEntry(-1e10, 1.0)), "yn overflow error", -sf::NUM_MAX},
+      {SF_CALL(sf::KnEntry(1e300, 1.0)), "kn overflow error", sf::NUM_MAX},
+      {SF_CALL(sf::KnEntry(-kInf, 1.0)), "kn overflow error", sf::NUM_MAX},
       // The extreme orders that still convert, to INT_MAX and INT_MIN, and the first beyond.
-      {"Kn(2147483646.6, 1)",
-       [] { return sf::KnEntry(2147483646.6, 1); },
-       "kn overflow error",
-       sf::NUM_MAX},
-      {"Kn(2147483647.5, 1)",
-       [] { return sf::KnEntry(2147483647.5, 1); },
-       "kn overflow error",
-       sf::NUM_MAX},
-      {"Kn(-2147483648.5, 1)",
-       [] { return sf::KnEntry(-2147483648.5, 1); },
-       "kn overflow error",
-       sf::NUM_MAX},
-      {"Kn(-2147483649.5, 1)",
-       [] { return sf::KnEntry(-2147483649.5, 1); },
-       "kn overflow error",
-       sf::NUM_MAX},
+      {SF_CALL(sf::KnEntry(2147483646.6, 1)), "kn overflow error", sf::NUM_MAX},
+      {SF_CALL(sf::KnEntry(2147483647.5, 1)), "kn overflow error", sf::NUM_MAX},
+      {SF_CALL(sf::KnEntry(-2147483648.5, 1)), "kn overflow error", sf::NUM_MAX},
+      {SF_CALL(sf::KnEntry(-2147483649.5, 1)), "kn overflow error", sf::NUM_MAX},
   });
   // A NaN order gives a NaN, without a report.
   sf::math_error_text[0] = '\0';

@@ -65,13 +65,13 @@ TEST(BesselJ0Y0, WithinTheirBoundsOfTheModulus) {
 // loss of precision, with 0 and the report of the later of the two calls.
 TEST(BesselJ0Y0, TotalLossAbove2To30) {
   const double above = std::nextafter(0x1p30, 1e300);
-  sf::test::ExpectFailures({
-      {"J0", sf::J0, above, "Sin total loss of precision error", 0.0},
-      {"J0", sf::J0, -above, "Sin total loss of precision error", 0.0},
-      {"J1", sf::J1, above, "Sin total loss of precision error", 0.0},
-      {"J1", sf::J1, -above, "Sin total loss of precision error", -0.0},
-      {"Y0", sf::Y0, above, "Cos total loss of precision error", 0.0},
-      {"Y1", sf::Y1, above, "Cos total loss of precision error", 0.0},
+  sf::test::ExpectFailures(std::vector<sf::test::CallRow>{
+      {SF_CALL(sf::J0(above)), "Sin total loss of precision error", 0.0},
+      {SF_CALL(sf::J0(-above)), "Sin total loss of precision error", 0.0},
+      {SF_CALL(sf::J1(above)), "Sin total loss of precision error", 0.0},
+      {SF_CALL(sf::J1(-above)), "Sin total loss of precision error", -0.0},
+      {SF_CALL(sf::Y0(above)), "Cos total loss of precision error", 0.0},
+      {SF_CALL(sf::Y1(above)), "Cos total loss of precision error", 0.0},
   });
 }
 

@@ -33,13 +33,6 @@ void ExpectFailures(const std::vector<CallRow>& rows) {
   }
 }
 
-void ExpectFailures(const std::vector<Failure>& cases) {
-  for (const Failure& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.what << ", x = " << c.x);
-    ExpectReportAndResult([&c] { return c.routine(c.x); }, c.report, c.returned);
-  }
-}
-
 void ExpectFailures(double (*routine)(double), const std::vector<FailureAt>& cases) {
   for (const FailureAt& c : cases) {
     SCOPED_TRACE(c.x);

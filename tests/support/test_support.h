@@ -85,18 +85,6 @@ struct CallRow {
 // ExpectReportAndResult for each row, the call's text in the trace.
 void ExpectFailures(const std::vector<CallRow>& rows);
 
-// One call of a routine of one argument, for ExpectFailures.
-struct Failure {
-  const char* what;  // names the case in the trace
-  double (*routine)(double);
-  double x;
-  const char* report;  // the whole of math_error_text, "" for none
-  double returned;     // compared by bits
-};
-
-// ExpectReportAndResult for each case.
-void ExpectFailures(const std::vector<Failure>& cases);
-
 // The same for one routine: the argument, the report ("" for none), the result (by bits).
 struct FailureAt {
   double x;
