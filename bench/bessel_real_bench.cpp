@@ -57,7 +57,7 @@ double Order(const benchmark::State& state) {
   return state.range(0) / 10.0;
 }
 
-// Arguments up to 200 (and up to 2n for the large orders, through the uniform expansion).
+// Arguments up to 200 (and up to 2n for the orders beyond 500, through Debye's expansions).
 void BM_Jv(benchmark::State& state) {
   const double n = Order(state);
   const auto xs = Arguments(0.1, n < 100 ? 200 : 2 * n);
@@ -89,6 +89,32 @@ void BM_JvNegativeOrder(benchmark::State& state) {
       state, xs, [n](double x) { return sf::Jv(n, x); }, nullptr);
 }
 BENCHMARK(BM_JvNegativeOrder)->Arg(5)->Arg(25)->Arg(105)->Arg(305);
+
+// Orders beyond 500 around the turning point, x within 25 widths n^(1/3) of n (the short
+// recurrences from Debye's expansions): 10^k + 0.5 for the argument k, negative for -k.
+void BM_JvTurningPoint(benchmark::State& state) {
+  const double a = std::pow(10.0, std::abs(state.range(0))) + 0.5;
+  const double n = state.range(0) < 0 ? -a : a;
+  const double w = std::cbrt(a);
+  const auto xs = Arguments(a - 25 * w, a + 25 * w);
+  Run(
+      state,
+      xs,
+      [n](double x) { return sf::Jv(n, x); },
+      [n](double x) { return n > 0 ? std::cyl_bessel_j(n, x) : 0.0; });
+}
+BENCHMARK(BM_JvTurningPoint)->Arg(3)->Arg(5)->Arg(7)->Arg(9)->Arg(-3)->Arg(-9);
+
+void BM_YvLargeOrder(benchmark::State& state) {
+  const double n = std::pow(10.0, state.range(0)) + 0.25;
+  const auto xs = Arguments(0.5 * n, 3 * n);
+  Run(
+      state,
+      xs,
+      [n](double x) { return sf::Yv(n, x); },
+      [n](double x) { return std::cyl_neumann(n, x); });
+}
+BENCHMARK(BM_YvLargeOrder)->Arg(3)->Arg(5)->Arg(7);
 
 void BM_Yv(benchmark::State& state) {
   const double n = Order(state);

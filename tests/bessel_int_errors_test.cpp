@@ -123,11 +123,22 @@ TEST(BesselIntEdges, ExactValuesAtZero) {
   EXPECT_SAME(0.0, sf::J1(0.0));
   EXPECT_SAME(0.0, sf::I1(0.0));
   EXPECT_LE(UlpsApart(sf::I0(0.0), 1.0), 1);  // the series' rounding at w = -2
-  for (int n : {2, 3, 5, 40, -3}) {
-    SCOPED_TRACE(n);
-    EXPECT_SAME(0.0, sf::Jn(n, 0.0));
-    EXPECT_SAME(0.0, sf::Jn(n, 1e-17));  // below MACH_EPS: zero, whatever the sign
-    EXPECT_SAME(0.0, sf::Jn(n, -1e-17));
+  // Below MACH_EPS the series' first term (x/2)^n / n! (mpmath, at the decimal 1e-17, whose
+  // rounding to double counts n times), 0 once it underflows.
+  const struct {
+    int n;
+    double at_tiny;  // J_n(1e-17)
+  } tiny[] = {{2, 1.25e-35},
+              {3, 2.0833333333333333e-53},
+              {5, 2.6041666666666667e-89},
+              {40, 0.0},
+              {-2, 1.25e-35},
+              {-3, -2.0833333333333333e-53}};
+  for (const auto& c : tiny) {
+    SCOPED_TRACE(c.n);
+    EXPECT_SAME(0.0, sf::Jn(c.n, 0.0));
+    EXPECT_LE(UlpsApart(sf::Jn(c.n, 1e-17), c.at_tiny), 4);
+    EXPECT_LE(UlpsApart(sf::Jn(c.n, -1e-17), (c.n & 1) ? -c.at_tiny : c.at_tiny), 4);
   }
   // 1 - x^2/4 below 1e-5.
   EXPECT_SAME(1 - 0.25 * (1e-6 * 1e-6), sf::J0(1e-6));

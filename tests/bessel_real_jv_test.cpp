@@ -42,15 +42,15 @@ TEST(Jv, LargeArguments) {
   ExpectTableWithin("jv_large_argument_far", JvOf, 5, ScaleColumn);  // measured 2.68 ulp
 }
 
-// Orders of 500 and more in each regime. For x < 3.6 sqrt(n) every J_n(x) lies below the
-// subnormal range, and the series gives 0.
+// Orders of 500 and more (Debye's expansions and the short recurrences from them; more in
+// bessel_large_order_test.cpp), over the regimes of the uniform expansions they replaced. For
+// x < 3.6 sqrt(n) every J_n(x) lies below the subnormal range.
 TEST(Jv, LargeOrders) {
   ExpectTableWithin("jv_large_order_series", JvOf, 1, ScaleColumn);  // measured below 1e-77 ulp
-  ExpectTableWithin("jv_uniform_below", JvOf, 6000, ScaleColumn);    // measured 4.81e+03 ulp
-  ExpectTableWithin("jv_uniform_above", JvOf, 8000, ScaleColumn);    // measured 5.73e+03 ulp
-  ExpectTableWithin("jv_transition", JvOf, 30000, ScaleColumn);      // measured 2.33e+04 ulp
-  ExpectTableWithin(
-      "jv_large_order_large_argument", JvOf, 4e6, ScaleColumn);  // measured 3.13e+06 ulp
+  ExpectTableWithin("jv_uniform_below", JvOf, 8, ScaleColumn);       // measured 5.45 ulp
+  ExpectTableWithin("jv_uniform_above", JvOf, 6, ScaleColumn);       // measured 3.83 ulp
+  ExpectTableWithin("jv_transition", JvOf, 10, ScaleColumn);         // measured 6.75 ulp
+  ExpectTableWithin("jv_large_order_large_argument", JvOf, 4, ScaleColumn);  // measured 2.02 ulp
 }
 
 TEST(Jv, IntegerOrdersFollowTheSymmetries) {
@@ -98,8 +98,8 @@ TEST(Jv, ReportsAndSpecialValues) {
   } cases[] = {
       {0.5, -1, "Jv domain error", 0.0},  // complex for x < 0
       {-7.3, -10, "Jv domain error", 0.0},
-      {-500.5, 100, "Jv total loss of precision error", 0.0},  // large negative order
-      {-600.25, 1000, "Jv total loss of precision error", 0.0},
+      {-500.5, 100, "", 1.2299430853787519e+284},  // -Y_500.5(100): within 2 ulp of mpmath
+      {-500.5, 0.001, "Jv overflow error", sf::NUM_MAX},
       {-500.5, 10, "Jv overflow error", sf::NUM_MAX},  // summed by the series: beyond range
       {-200.5, 1, "Jv overflow error", sf::NUM_MAX},
       {200.5, 1, "", 0.0},  // below e^-LOG_MAX: no report
@@ -228,15 +228,9 @@ TEST(JvRecurrence, OrdersInAndOut) {
 }
 
 // An order of 30 at x = 10 takes the direct series (10 < 3.6 sqrt(30)), and agrees with
-// JvSeries to the bit; so do the large-order regimes with their expansions.
+// JvSeries to the bit.
 TEST(Jv, DirectSeriesOnlyAboveOrder21) {
   EXPECT_EQ(sf::Jv(30, 10), sf::JvSeries(30, 10));
-  // Orders of 500 and more: series below 3.6 sqrt(n), large-argument expansion above (n/3.6)^2.
-  EXPECT_EQ(sf::Jv(600.5, 80), sf::JvSeries(600.5, 80));
-  EXPECT_EQ(sf::Jv(600.5, 30000), sf::JvLargeArgument(600.5, 30000));
-  EXPECT_EQ(sf::Jv(600, 300), sf::JvUniform(600, 300));
-  EXPECT_EQ(sf::Jv(600, 700), sf::JvUniform(600, 700));
-  EXPECT_EQ(sf::Jv(600, 601), sf::JvTransition(600, 601));
 }
 
 // The expansions on their own at moderate orders, where their higher terms still count (so that

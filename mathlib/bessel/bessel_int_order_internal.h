@@ -1,4 +1,6 @@
 // Kernels of the Bessel functions of large integer order: Debye's expansions of J_n, Y_n and K_n.
+// The order is a double, and the expansions hold for real orders as they stand (JvYvLargeOrder
+// calls them at non-integer orders too).
 #pragma once
 
 namespace sf {

@@ -1,6 +1,7 @@
 // Jn(n, x): the Bessel function of the first kind of integer order.
 #include "bessel/bessel.h"
 #include "bessel/bessel_int_order_internal.h"
+#include "bessel/jv_kernels_internal.h"
 #include "elementary/elementary.h"
 #include "foundations/constants.h"
 #include "foundations/fp.h"
@@ -147,7 +148,12 @@ double Jn(int order, double x) {
   if (n == 0) return sign * J0(x);
   if (n == 1) return sign * J1(x);
   // From order 2 on (order 2 too: 2 J1(x)/x - J0(x) cancels to noise for small x).
-  if (x < MACH_EPS) return 0.0;           // J_n(x) < (x/2)^2 / 2 here
+  // Below the machine epsilon the first term (x/2)^n / n! of the series is the value (+0 where
+  // it underflows, as where x/2 itself does).
+  if (x < MACH_EPS) {
+    const double t = (0.5 * x == 0) ? 0.0 : JvSeries(static_cast<double>(n), x);
+    return (t == 0) ? 0.0 : sign * t;
+  }
   if (!IsFinite(x)) return sign * J0(x);  // a NaN, or the NaN and report of J0 at infinity
   if (n > RECURRENCE_MAX_ORDER) return sign * JnLargeOrder(n, x);
 

@@ -6,16 +6,18 @@
 // exactly (JvYvLargeArgument), and the reflection J_-a = cos(a pi) J_a - sin(a pi) Y_a for
 // negative orders. Integer orders: beyond x = 200 Hankel's expansion where it converges, else J0,
 // J1 and a backward recurrence normalised by them; below the machine epsilon the series' first
-// term. Other orders: the ascending series (x < 3.6 sqrt(|n|), |n| > 21), Hankel's expansion
-// (|n| < 3.6 sqrt(x), x > 21), the uniform expansion (n >= 500), or a backward recurrence.
+// term. Other orders up to 500: the ascending series (x < 3.6 sqrt(|n|), |n| > 21), Hankel's
+// expansion (|n| < 3.6 sqrt(x), x > 21), or a backward recurrence. Every order beyond 500 in
+// magnitude, integer or not, up to infinity: Debye's expansions with the short recurrences from
+// them around the turning point (JvYvLargeOrder).
 // Measured against mpmath, in ulps of |J_n(x)| where J has no zeros (x <= |n|) and of the modulus
 // sqrt(J^2 + Y^2) where it oscillates: non-integer orders in [-50, 50] with x in [0, 200], 3.3 on
 // random points (25 next to x = |n| for negative orders, where the reflection cancels); x in
 // [1e-300, 1], 20 (the rounding of (x/2)^n in Pow); x from 100 to 1e4 at orders up to 10, 3.8;
 // orders from 50 to 500 in magnitude with x up to 1000, 2.6, and x up to 3e4, 6; integer orders
-// up to 50 with |x| <= 200, 125. Orders of 500 and more: uniform expansion 4810 below the turning
-// point and 5730 above it, transition region 23300 (truncation, about n^(-10/3)), large
-// arguments up to 1e7, 3.1e6 (the phase is rounded to a double).
+// up to 50 with |x| <= 200, 125. Orders beyond 500 (to 1e4, both signs, x up to 1e7; points at
+// 2e4 to 1e5 around the turning point): 7.6. Beyond order 2^31 the turning point, and elsewhere
+// phases beyond 2^33 that Hankel's expansion does not reach, report the total loss.
 #include "bessel/bessel.h"
 
 #include "bessel/jv_kernels_internal.h"
@@ -26,6 +28,25 @@
 #include "gamma/gamma.h"
 
 namespace sf {
+
+namespace {
+
+// s J_v(x) for |v| > 500, x > 0, with the reports.
+double LargeOrder(double v, double x, int s) {
+  double j, y;
+  if (JvYvLargeOrder(v, x, true, false, &j, &y) != 0) {
+    MathError("Jv", TLOSS);
+    return NAN_VALUE;
+  }
+  if (IsNan(j)) return j;
+  if (!IsFinite(j)) {
+    MathError("Jv", OVERFLOW);
+    return (s * j < 0) ? -NUM_MAX : NUM_MAX;
+  }
+  return s * j;
+}
+
+}  // namespace
 
 double Jv(double n, double x) {
   int s = 1;  // sign from the symmetries
@@ -63,6 +84,15 @@ double Jv(double n, double x) {
     MathError("Jv", DOMAIN);
     return 0;
   }
+  if (!integer_order && an > 500) {
+    // Real orders beyond 500 in magnitude: Debye's expansions (JvYvLargeOrder).
+    if (x == 0) {
+      if (n > 0) return 0;
+      MathError("Jv", OVERFLOW);
+      return (Gamma(n + 1) < 0) ? -NUM_MAX : NUM_MAX;
+    }
+    return LargeOrder(n, x, 1);
+  }
   if (!integer_order && an <= 500) {
     // Real orders up to 500 in magnitude: Steed's method or Hankel's expansion, with the
     // reflection for negative orders.
@@ -81,6 +111,8 @@ double Jv(double n, double x) {
     }
     return j;
   }
+  // Integer orders from 500 on (the uniform expansion missed by up to 3e4 units at 500 itself).
+  if (an >= 500) return LargeOrder(an, x, s);
   if (Abs(x) < MACH_EPS) return 0;
 
   const double k = 3.6 * Sqrt(Abs(x));

@@ -33,6 +33,12 @@ int JvYvSteed(double v, double x, double* jv, double* yv);
 // converges, Steed's method elsewhere, and for v < 0 the reflection
 // J_-a = cos(a pi) J_a - sin(a pi) Y_a, Y_-a = sin(a pi) J_a + cos(a pi) Y_a.
 int JvYvReal(double v, double x, double* jv, double* yv);
+// J_v(x) and Y_v(x) for real |v| > 500 and x > 0 (jv_large_order.cpp): Debye's expansions, a short
+// recurrence from them around the turning point up to order 2^31, Hankel's expansion at large x,
+// and the reflection for v < 0. J underflows to 0 and Y overflows to -infinity far below the
+// turning point, at any order up to infinity. need_j and need_y say which values are wanted (the
+// other may be skipped). Returns 1 with NaN values where no method reaches the value, else 0.
+int JvYvLargeOrder(double v, double x, bool need_j, bool need_y, double* jv, double* yv);
 // sin(pi t) and cos(pi t), each accurate to an ulp of its own size (t exact, |t| < 2^52).
 void SinCosPi(double t, double* s, double* c);
 

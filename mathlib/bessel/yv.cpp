@@ -3,14 +3,15 @@
 // Non-integer orders up to 500 in magnitude: Steed's method with Temme's series, which keeps its
 // digits next to the integer orders, or Hankel's expansion (JvYvReal), with
 // Y_-a = sin(a pi) J_a + cos(a pi) Y_a for negative orders. Integer orders: Hankel's expansion
-// beyond x = 200 where it converges, else Yn; beyond 1e5 in magnitude the overflow or the total
-// loss at once (Yn would recur |n| times). Other orders use
-// Y_n = (J_n cos(n pi) - J_(-n)) / sin(n pi).
+// beyond x = 200 where it converges; beyond 500 in magnitude Debye's expansions (JvYvLargeOrder);
+// else Yn. Non-integer orders beyond 500 at x >= 0: JvYvLargeOrder, with the reflection inside
+// it; at x < 0 the domain reports of Y_n = (J_n cos(n pi) - J_(-n)) / sin(n pi).
 // Measured against mpmath (ulps of |Y| for x <= |n|, else of the modulus): non-integer orders in
 // [-50, 50] with x in (0, 200], 3.9 (16 next to x = |n|); orders within 1e-15 to 0.05 of an
 // integer, 29 (the integers themselves, through Yn); x in [1e-300, 1], 27 (Pow); x from 100 to
 // 1e4 at orders up to 10, 3.3; orders from 50 to 500 in magnitude with x up to 1000, 2.4 (20
-// next to x = |n| for negative orders), and up to 3e4, 4.6.
+// next to x = |n| for negative orders), and up to 3e4, 4.6; orders beyond 500 (to 1e4, both
+// signs, integer orders too, x up to 1e7; points at 2e4 to 1e5 around the turning point), 5.1.
 #include "bessel/bessel.h"
 
 #include "bessel/jv_kernels_internal.h"
@@ -23,6 +24,25 @@
 
 namespace sf {
 
+namespace {
+
+// s Y_v(x) for |v| > 500, x > 0, with the reports.
+double LargeOrder(double v, double x, int s) {
+  double j, y;
+  if (JvYvLargeOrder(v, x, false, true, &j, &y) != 0) {
+    MathError("Yv", TLOSS);
+    return NAN_VALUE;
+  }
+  if (IsNan(y)) return y;
+  if (!IsFinite(y)) {
+    MathError("Yv", OVERFLOW);
+    return (s * y < 0) ? -NUM_MAX : NUM_MAX;
+  }
+  return s * y;
+}
+
+}  // namespace
+
 double Yv(double n, double x) {
   if (Floor(n) == n) {
     // Beyond x = 200, Hankel's expansion with the phase formed exactly, where it converges;
@@ -34,16 +54,11 @@ double Yv(double n, double x) {
         return (n < 0 && Floor(0.5 * a) != 0.5 * a) ? -y : y;
       }
     }
-    if (a > 100000 && x > 0) {
-      // Yn recurs |n| times. For x < |n|/2, |Y_n(x)| > Gamma(|n|) (2/x)^|n| / (pi e) overflows;
-      // elsewhere no method here reaches such orders.
-      if (x < 0.5 * a && LogGamma(a) + a * Log(2 / x) - 2.1447298858494002 > LOG_MAX) {
-        MathError("Yv", OVERFLOW);
-        const bool odd = a < 0x1p53 && Floor(0.5 * a) != 0.5 * a;
-        return (n < 0 && odd) ? NUM_MAX : -NUM_MAX;
-      }
-      MathError("Yv", TLOSS);
-      return NAN_VALUE;
+    if (a > 500 && x > 0) {
+      // Debye's expansions (Yn's recurrence from Y0 and Y1 would carry their errors, up to 640
+      // units of the modulus, to these orders), Y_-k = (-1)^k Y_k.
+      const bool odd = a < 0x1p53 && Floor(0.5 * a) != 0.5 * a;
+      return LargeOrder(a, x, (n < 0 && odd) ? -1 : 1);
     }
     // Orders beyond the int range are clamped to it (such orders overflow Yn anyway).
     int order;
@@ -76,6 +91,18 @@ double Yv(double n, double x) {
       return (y < 0) ? -NUM_MAX : NUM_MAX;
     }
     return y;
+  }
+  if (x >= 0) {
+    // Real orders beyond 500 in magnitude: Debye's expansions (JvYvLargeOrder).
+    if (x == 0) {
+      double sa, ca;
+      SinCosPi(Abs(n), &sa, &ca);
+      const double c = (n > 0) ? 1 : ca;
+      if (c == 0) return 0;
+      MathError("Yv", SING);
+      return (c > 0) ? -NUM_MAX : NUM_MAX;
+    }
+    return LargeOrder(n, x, 1);
   }
   const double t = PI * n;
   return (Jv(n, x) * Cos(t) - Jv(-n, x)) / Sin(t);
