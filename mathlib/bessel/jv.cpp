@@ -49,6 +49,7 @@ double LargeOrder(double v, double x, int s) {
 }  // namespace
 
 double Jv(double n, double x) {
+  if (IsNan(n) || IsNan(x)) return n + x;  // before any test on the order's integer part
   int s = 1;  // sign from the symmetries
   const double an = Abs(n);
   const bool integer_order = Floor(an) == an;

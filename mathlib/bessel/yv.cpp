@@ -44,6 +44,7 @@ double LargeOrder(double v, double x, int s) {
 }  // namespace
 
 double Yv(double n, double x) {
+  if (IsNan(n) || IsNan(x)) return n + x;  // before any test on the order's integer part
   if (Floor(n) == n) {
     // Beyond x = 200, Hankel's expansion with the phase formed exactly, where it converges;
     // Y_-k = (-1)^k Y_k.

@@ -60,9 +60,13 @@ DoubleDouble Pair(double v) {
   return DoubleDouble{v, 0};
 }
 
-// v^p for v = hi + lo (the low part as a first-order correction).
+// v^p for v = hi + lo: the low part as a first-order correction, or, where p lo/hi is beyond
+// 2^-30 (a huge p), as the factor e^(p lo/hi), whose neglected terms (p (lo/hi)^2) stay below
+// 2^-53 while |p| < 2^52.
 double PowPair(DoubleDouble v, double p) {
-  return Pow(v.hi, p) * (1 + p * (v.lo / v.hi));
+  const double t = p * (v.lo / v.hi);
+  if (Abs(t) > 0x1p-30) return Pow(v.hi, p) * Exp(t);
+  return Pow(v.hi, p) * (1 + t);
 }
 
 // v is exactly a non-positive integer.
@@ -281,6 +285,18 @@ double General(double a, double b, double c, double x) {
       }
     }
   }
+  // For c > 0 every term ratio of the series is below r = |x| (|a| + 1) (|b| + 1) / c. Where r
+  // is below 2^-30, or below 1/2 with a first term under 2^-60 (huge parameters with a tiny one
+  // beside them), the first two terms hold the value to rounding, where the transformations'
+  // powers of 1 - x would round.
+  if (c > 0) {
+    const double r = Abs(x) * (Abs(a) + 1) * (Abs(b) + 1) / c;
+    const double t1 = (a * b) * (x / c);
+    if (r < 0x1p-30 || (r < 0.5 && Abs(t1) < 0x1p-60)) {
+      const double t2 = t1 * ((a + 1) * (b + 1) / (2 * (c + 1))) * x;
+      return 1 + (t1 + t2);
+    }
+  }
   if (Abs(a) > MAX_PARAMETER || Abs(b) > MAX_PARAMETER || Abs(c) > MAX_PARAMETER) {
     if (x >= -1) {
       double err = 0;
@@ -322,7 +338,7 @@ double General(double a, double b, double c, double x) {
 double Hyp2F1(double a, double b, double c, double x) {
   // A NaN parameter has no value to give, and would reach the integer tests below.
   if (IsNan(a) || IsNan(b) || IsNan(c) || IsNan(x)) return NAN_VALUE;
-  if (a == 0 || b == 0) return 1;  // every term after the first has the factor a b
+  if (a == 0 || b == 0 || x == 0) return 1;  // every term after the first has the factor a b x
   const double s = 1 - x;
   const bool na = IsNonPositiveInteger(a);
   const bool nb = IsNonPositiveInteger(b);
@@ -381,7 +397,9 @@ double Hyp2F1(double a, double b, double c, double x) {
     double err = 0;
     double growth = 0;
     bool settled = false;
-    const double power = Pow(s, d);
+    // (1-x)^d from the rounded 1 - x is off by |d| of its rounding: past |d| = 1024 (a huge
+    // polynomial degree) 1 - x is carried exactly.
+    const double power = Abs(d) > 1024 ? PowPair(dd::TwoSum(1, -x), d) : Pow(s, d);
     const double y = power * SeriesChecked(c - a, c - b, c, x, &err, &settled, &growth);
     if (settled && growth < SERIES_TRUSTED && err < 1e-12) return y;
   }
