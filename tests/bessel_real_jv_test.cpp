@@ -229,8 +229,13 @@ TEST(JvRecurrence, OrdersInAndOut) {
 
 // An order of 30 at x = 10 takes the direct series (10 < 3.6 sqrt(30)), and agrees with
 // JvSeries to the bit.
-TEST(Jv, DirectSeriesOnlyAboveOrder21) {
-  EXPECT_EQ(sf::Jv(30, 10), sf::JvSeries(30, 10));
+// Integer orders below 500 are Jn's, the series included (J_30(10)); the continued fraction of
+// the downward recurrence once settled on a wrong ratio at J_3(4) and J_24(30).
+TEST(Jv, IntegerOrdersBelow500AreJn) {
+  EXPECT_EQ(sf::Jv(30, 10), sf::Jn(30, 10));
+  EXPECT_EQ(sf::Jv(-7, 3.5), sf::Jn(-7, 3.5));
+  EXPECT_LE(sf::test::UlpsApart(sf::Jv(3, 4), 0.43017147387562194036), 4);
+  EXPECT_LE(sf::test::UlpsApart(sf::Jv(24, 30), -0.032381224277003322994), 300);
 }
 
 // The expansions on their own at moderate orders, where their higher terms still count (so that

@@ -65,6 +65,10 @@ TEST(Findings, EdgesOfTheRange) {
       {"I1(-713.9)", sf::I1(-713.9), -1.647000449923234376349406e+308L},
       {"K0(1.5e-323)", sf::K0(1.5e-323), 743.4573911483715650715228L},
       {"K0(1e-310)", sf::K0(1e-310), 713.9173103438125775494553L},
+      // Gamma between -171.62 and -170.6, where the reflection's product overflowed (it gave 0)
+      {"Gamma(-171.04470210710861)", sf::Gamma(-171.04470210710861), 1.4369561308845358354e-308L},
+      // J_480 at a subnormal value (it gave NaN without a report)
+      {"Jv(480, 81.317647058823525)", sf::Jv(480, 81.317647058823525), 4.1887843279253616003e-310L},
   };
   for (const auto& f : findings) {
     SCOPED_TRACE(f.call);

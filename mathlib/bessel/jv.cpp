@@ -78,6 +78,9 @@ double Jv(double n, double x) {
     if (n == 1) return s * J1(x);
     // Below the machine epsilon the first term (x/2)^n / n! of the series is the value.
     if (x < MACH_EPS) return (x == 0) ? 0.0 : s * JvSeries(n, x);
+    // Other integer orders below 500 are Jn's: the continued fraction that would normalise the
+    // downward recurrence here settles on a wrong ratio at some points (J_3(4) came out J0(4)).
+    if (an < 500) return s * Jn(static_cast<int>(an), x);
   }
 
   // J_n(x) is complex for x < 0 when n is not an integer.

@@ -56,7 +56,7 @@ double Struve(double v, double x) {
   // need Y_v, whose integer-order recurrence runs v steps.)
   if (v > 500 && Abs(x) <= v && x != 0) {
     const double bound = (v + 1) * Log(0.5 * Abs(x)) - LogGamma(v + 1.5) + 0.12078223763524522;
-    if (bound < -745.2) return 0;
+    if (!(bound >= -745.2)) return 0;  // a NaN too: (v + 1) ln(x/2) and ln Gamma both infinite
   }
   if (Abs(v) > 500 && x > 0 && x < 150) {
     // The series alone: the asymptotic form would need Y_v at an order beyond Yv's methods.

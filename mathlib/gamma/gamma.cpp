@@ -70,7 +70,12 @@ double Gamma(double x) {
     const double z = q * ReflectionSine(q, &floor_even);
     if (floor_even) gamma_sign = -1;
     if (z == 0) return gamma_sign * INF_VALUE;
-    return gamma_sign * (PI / (z * GammaStirling(q)));
+    const double g = GammaStirling(q);
+    const double r = PI / (z * g);
+    // Between -171.62 and -170.6 the product z Gamma(q) overflows though Gamma(q) does not, and
+    // the value, still a normal double, would come out 0: the quotients one after the other.
+    if (r == 0 && g != INF_VALUE) return gamma_sign * ((PI / z) / g);
+    return gamma_sign * r;
   }
 
   // Shift x into [2, 3), keeping the factors in z: Γ(x) = z Γ(x').
