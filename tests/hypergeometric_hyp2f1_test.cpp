@@ -82,15 +82,15 @@ TEST(Hyp2F1Accuracy, WideParameters) {
       // x or x/(x-1), and the connection formula to 1 - x above 1/2.
       {"hyp2f1_unit_wide", 100},  // measured 79.8
       // x < -1: Pfaff's transformation and the connection formula to 1/(1-x).
-      {"hyp2f1_negative_wide", 75},  // measured 61.1
+      {"hyp2f1_negative_wide", 3},  // measured 2.13
       // 1 - x down to 1e-15.
       {"hyp2f1_near_one_wide", 10},  // measured 8.35
       // c - a - b on or near an integer: the limit form of the connection formula.
       {"hyp2f1_integer_d", 60},  // measured 50.5
       // a - b on or near an integer below x = -1.
-      {"hyp2f1_integer_ab", 60},  // measured 50.5
+      {"hyp2f1_integer_ab", 3},  // measured 2.11
       // Both at once.
-      {"hyp2f1_doubly_degenerate", 90},  // measured 77.3
+      {"hyp2f1_doubly_degenerate", 21},  // measured 17.1
       // c, or a and c - a, near the non-positive integers.
       {"hyp2f1_near_poles", 80},  // measured 64.7
       // Polynomials (c possibly a negative integer below their degree), x in [-10, 10].

@@ -50,6 +50,10 @@ TEST(Findings, Hyp2F1FarBelowMinusOne) {
   EXPECT_LE(sf::test::UlpsApart(sf::Hyp2F1(31, 0.5, 1, -1e20), 1.02578173008569514812e-11), 4);
   EXPECT_LE(sf::test::UlpsApart(sf::Hyp2F1(31, 1e-17, 1, -1e10), 0.99999999999999972979), 4);
   EXPECT_LE(sf::test::UlpsApart(sf::Hyp2F1(31, 0.5, 1, -1e300), 1.02578173008569512120e-151), 4);
+  // Large c against a and b, where the connection formula's parts go wrong unseen (it gave
+  // -3.6e18): the series in x/(x - 1) first.
+  EXPECT_LE(sf::test::UlpsApart(sf::Hyp2F1(2, -0.5, 101.73048019500108, -2), 1.0193831890930928125),
+            8);
 }
 
 // Where e^x overflows but I0 and I1 do not yet, where x/2 is subnormal in K0, and where x^2

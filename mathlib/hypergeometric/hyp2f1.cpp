@@ -147,11 +147,18 @@ double Accurate(double a, double b, double c, double x) {
     if (x >= -1) {
       y = Series(Pair(a), cb, Pair(c), w, &err);
     } else {
-      y = Hyp2F1OneMinus(Pair(a), cb, c, dd::Div(Pair(1), s), &err);
-      if (err > CONNECTION_TRUSTED && x >= -20) {
+      // Down to -20 the series in w (at most 0.952) first, whose estimate can be trusted; the
+      // connection formula where it falls short (its own estimate misses where large c against
+      // a and b makes its parts wrong rather than cancelling: 2F1(2, -0.5; 101.7; -2)).
+      bool done = false;
+      if (x >= -20) {
+        y = Series(Pair(a), cb, Pair(c), w, &err);
+        done = err <= CONNECTION_TRUSTED;
+      }
+      if (!done) {
         double err2 = 0;
-        const double y2 = Series(Pair(a), cb, Pair(c), w, &err2);
-        if (err2 < err) {
+        const double y2 = Hyp2F1OneMinus(Pair(a), cb, c, dd::Div(Pair(1), s), &err2);
+        if (x < -20 || err2 < err) {
           y = y2;
           err = err2;
         }
