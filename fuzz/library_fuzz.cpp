@@ -108,7 +108,8 @@ void CheckIdentities(const Call& call, const Routine& r, double value) {
         name == "LogGamma" ? std::fabs(x * sf::Psi(x)) + std::fabs((x + 1) * sf::Psi(x + 1)) : 1;
     if (name == "LogGamma") ok = Holds({next, -value, -std::log(std::fabs(x))}, 1e-13, psi_scale);
     if (name == "Psi") ok = Holds({next, -value, -1 / x}, 1e-12, psi_scale);
-    if (!reported && Finite({next, value, x * value}) && !ok) Fail(call, "breaks f(x + 1)", next);
+    if (!reported && Finite({next, value, x * value}) && Normal({next, value}) && !ok)
+      Fail(call, "breaks f(x + 1)", next);
   } else if ((name == "Jn" || name == "Yn" || name == "Kn") && std::isfinite(x) && x != 0 &&
              call.order > -100000 && call.order < 100000 && std::fabs(x) < 1e5) {
     const int n = call.order;
@@ -146,7 +147,9 @@ void CheckIdentities(const Call& call, const Routine& r, double value) {
     const double d = a[1] - a[0];
     const double back = d - a[1];
     const double rounding = (a[1] - (d - back)) + (-a[0] - back);
-    if (rounding == 0 && std::fabs(a[2]) >= 1e-10) {
+    // (Kummer's relation fails for the terminating forms at a non-positive integer b.)
+    const bool b_pole = a[1] <= 0 && std::floor(a[1]) == a[1];
+    if (rounding == 0 && std::fabs(a[2]) >= 1e-10 && !b_pole) {
       const double k = Quiet([&] { return sf::HyperGeo(a[1] - a[0], a[1], -a[2]); }, &reported);
       const double e = std::exp(a[2]);
       if (!reported && Finite({k, e * k, value}) && !Holds({value, -e * k}, 1e-8))

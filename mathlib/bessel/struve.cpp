@@ -26,6 +26,20 @@
 namespace sf {
 
 double Struve(double v, double x) {
+  // An infinite argument: H_v(x) grows like (x/2)^(v-1) / (sqrt(pi) Gamma(v + 1/2)), with Y_v
+  // vanishing beside it: 0 below the order 1, 2/pi at 1, beyond the doubles above (the overflow
+  // report and NUM_MAX). At -infinity the integer orders follow by parity; other orders have no
+  // real value.
+  if (!IsFinite(x) && !IsNan(x) && !IsNan(v) && IsFinite(v)) {
+    if (x < 0 && Floor(v) != v) {
+      MathError("struve", DOMAIN);
+      return NAN_VALUE;
+    }
+    double h = v < 1 ? 0.0 : (v == 1 ? 2 / PI : NUM_MAX);
+    if (v > 1) MathError("struve", OVERFLOW);
+    if (x < 0 && 2 * Floor(0.5 * v) == v) h = -h;
+    return h;
+  }
   // An infinite order: H_v(x) tends to 0 as v grows, and has no limit as v falls.
   if (!IsFinite(v) && !IsNan(v)) {
     if (v > 0 && IsFinite(x)) return 0.0;

@@ -298,9 +298,9 @@ double General(double a, double b, double c, double x) {
   // powers of 1 - x would round.
   if (c > 0) {
     const double r = Abs(x) * (Abs(a) + 1) * (Abs(b) + 1) / c;
-    const double t1 = (a * b) * (x / c);
+    const double t1 = a * (b * (x / c));  // in this order no product overflows first
     if (r < 0x1p-30 || (r < 0.5 && Abs(t1) < 0x1p-60)) {
-      const double t2 = t1 * ((a + 1) * (b + 1) / (2 * (c + 1))) * x;
+      const double t2 = ((t1 * x) * ((a + 1) / (2 * (c + 1)))) * (b + 1);
       return 1 + (t1 + t2);
     }
   }
@@ -346,6 +346,12 @@ double Hyp2F1(double a, double b, double c, double x) {
   // A NaN parameter has no value to give, and would reach the integer tests below.
   if (IsNan(a) || IsNan(b) || IsNan(c) || IsNan(x)) return NAN_VALUE;
   if (a == 0 || b == 0 || x == 0) return 1;  // every term after the first has the factor a b x
+  // An infinite c (finite a, b and x): every term after the first vanishes in the limit.
+  if (!IsFinite(c)) {
+    if (IsFinite(a) && IsFinite(b) && IsFinite(x)) return 1;
+    MathError("hyp2f1", TLOSS);
+    return NAN_VALUE;
+  }
   const double s = 1 - x;
   const bool na = IsNonPositiveInteger(a);
   const bool nb = IsNonPositiveInteger(b);
