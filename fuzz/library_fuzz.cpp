@@ -152,7 +152,11 @@ void CheckIdentities(const Call& call, const Routine& r, double value) {
     if (rounding == 0 && std::fabs(a[2]) >= 1e-10 && !b_pole) {
       const double k = Quiet([&] { return sf::HyperGeo(a[1] - a[0], a[1], -a[2]); }, &reported);
       const double e = std::exp(a[2]);
-      if (!reported && Finite({k, e * k, value}) && !Holds({value, -e * k}, 1e-8))
+      // Near a zero in x the error is measured against |x M'(x)| = |x (a/b) M(a+1, b+1, x)|.
+      const double slope =
+          Quiet([&] { return sf::HyperGeo(a[0] + 1, a[1] + 1, a[2]); }, &reported) * a[0] / a[1];
+      const double scale = std::isfinite(slope) ? std::fabs(a[2] * slope) : 0;
+      if (!reported && Finite({k, e * k, value}) && !Holds({value, -e * k}, 1e-8, scale))
         Fail(call, "breaks Kummer's transformation", e * k);
     }
   } else if (name == "Ellpk" && x >= 0.5 && x < 1) {

@@ -6,7 +6,9 @@
 # are kept under build-fuzz/; the library fuzzer's grown corpus stays in
 # build-fuzz/library_corpus for scripts/replay_slow_calls.sh.
 # usage: scripts/fuzz.sh [SECONDS [TARGET...]]   (default 60 s for each target)
-#        extra libFuzzer flags in SFCALC_FUZZ_FLAGS (e.g. "-runs=100000000 -jobs=15 -workers=15")
+#        extra libFuzzer flags in SFCALC_FUZZ_FLAGS (e.g. "-runs=8400000 -jobs=12 -workers=12",
+#        about 10^8 executions in all); with SFCALC_FUZZ_SURVEY=1 the library fuzzer lists what
+#        breaks its properties, once per routine and kind, and stops only on a sanitizer report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -42,5 +44,8 @@ for target in "${targets[@]}"; do
     exit "$status"
   fi
   echo "$target:"
-  grep -E '^(stat::number_of_executed_units|stat::average_exec_per_sec|stat::new_units_added|Done )' "$log" | tail -n 4
+  grep -h -E '^(stat::number_of_executed_units|stat::average_exec_per_sec|stat::new_units_added|Done )' "$log" fuzz-*.log 2>/dev/null | tail -n 4 || true
+  # The property findings of a survey run, one line each.
+  grep -h -E '^[A-Z][A-Za-z0-9]*\(.*\): ' "$log" fuzz-*.log 2>/dev/null | sort -u || true
+  rm -f fuzz-*.log
 done
