@@ -1,5 +1,5 @@
 // The asymptotic form of J0 and Y0 for x > 5, shared by both.
-#include "bessel/bessel_int_internal.h"
+#include "bessel/bessel01_asymptotic_internal.h"
 #include "elementary/elementary.h"
 #include "foundations/constants.h"
 #include "foundations/series.h"

@@ -1,6 +1,6 @@
 // J0(x): the Bessel function of the first kind of order zero.
 #include "bessel/bessel.h"
-#include "bessel/bessel_int_internal.h"
+#include "bessel/bessel01_asymptotic_internal.h"
 #include "foundations/series.h"
 
 namespace sf {

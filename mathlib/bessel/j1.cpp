@@ -1,6 +1,6 @@
 // J1(x): the Bessel function of the first kind of order one.
 #include "bessel/bessel.h"
-#include "bessel/bessel_int_internal.h"
+#include "bessel/bessel01_asymptotic_internal.h"
 #include "foundations/fp.h"
 #include "foundations/series.h"
 

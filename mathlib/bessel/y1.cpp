@@ -1,6 +1,6 @@
 // Y1(x): the Bessel function of the second kind of order one.
 #include "bessel/bessel.h"
-#include "bessel/bessel_int_internal.h"
+#include "bessel/bessel01_asymptotic_internal.h"
 #include "elementary/elementary.h"
 #include "foundations/constants.h"
 #include "foundations/math_error.h"

@@ -1,4 +1,4 @@
-// Kernels shared by the Bessel functions of orders 0 and 1.
+// The large-argument kernels of the Bessel functions of orders 0 and 1 (J0, J1, Y0, Y1).
 #pragma once
 
 namespace sf {
