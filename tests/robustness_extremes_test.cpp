@@ -132,7 +132,7 @@ std::string Judge(const Row& row, double got, const std::string& report) {
   if (reported && !loss && !std::isnan(got) && !std::isinf(got) && std::fabs(t) <= sf::NUM_MAX &&
       std::fabs(static_cast<long double>(got) - t) <= kBound * sf::test::UlpOf(row.scale))
     return "";
-  if (reported && !loss) return "";  // a failure row's value with its report
+  if (reported && !loss) return "";                   // a failure row's value with its report
   if (std::isinf(t) || std::fabs(t) > sf::NUM_MAX) {  // the truth overflows
     if (std::isinf(got) && std::signbit(got) == std::signbit(t)) return "";
     if (std::fabs(got) == sf::NUM_MAX && std::signbit(got) == std::signbit(t) && reported)
@@ -174,7 +174,8 @@ TEST(Extremes, EveryResultKeepsTheContract) {
     if (++shown <= 50) ADD_FAILURE() << message.str();
     std::printf("[ extremes failure ] %s\n", message.str().c_str());
   }
-  for (const auto& [name, count] : failures) std::printf("[ extremes ] %s: %d\n", name.c_str(), count);
+  for (const auto& [name, count] : failures)
+    std::printf("[ extremes ] %s: %d\n", name.c_str(), count);
 }
 
 }  // namespace

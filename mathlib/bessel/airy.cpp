@@ -201,9 +201,9 @@ constexpr double Q_GD[] = {
     5.799125149291476e-09,
 };
 
-constexpr double AI0 = 0.3550280538878172;          // Ai(0)
-constexpr double AIP0 = 0.2588194037928068;         // -Ai'(0)
-constexpr double SQRT3 = 1.7320508075688772;        // sqrt(3)
+constexpr double AI0 = 0.3550280538878172;    // Ai(0)
+constexpr double AIP0 = 0.2588194037928068;   // -Ai'(0)
+constexpr double SQRT3 = 1.7320508075688772;  // sqrt(3)
 // One third in extended precision: each product with it is rounded to double once, so
 // 2 x sqrt(x) / 3 is as close as one rounding allows.
 constexpr long double ONE_THIRD = 1.0L / 3.0L;

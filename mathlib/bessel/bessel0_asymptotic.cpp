@@ -8,7 +8,6 @@ namespace sf {
 
 namespace {
 
-
 // Modulus term P(q) = P0N(q) / P0D(q), q = 25/x^2 in (0, 1), x > 5. With the phase term, J0 and
 // Y0 measured 32 and 31 ulp on (5, 25] away from their zeros.
 constexpr double P0N[] = {

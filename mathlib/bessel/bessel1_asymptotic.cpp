@@ -8,7 +8,6 @@ namespace sf {
 
 namespace {
 
-
 // Modulus term P(z) = P1N(z) / P1D(z), z = (5/x)^2 in (0, 1), x > 5. With the phase term, J1 and
 // Y1 measured 36 and 34 ulp on (5, 25] away from their zeros.
 constexpr double P1N[] = {

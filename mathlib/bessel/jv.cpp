@@ -50,7 +50,7 @@ double LargeOrder(double v, double x, int s) {
 
 double Jv(double n, double x) {
   if (IsNan(n) || IsNan(x)) return n + x;  // before any test on the order's integer part
-  int s = 1;  // sign from the symmetries
+  int s = 1;                               // sign from the symmetries
   const double an = Abs(n);
   const bool integer_order = Floor(an) == an;
   if (integer_order) {
