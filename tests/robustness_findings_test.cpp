@@ -92,6 +92,9 @@ TEST(Findings, NaNsComeWithAReport) {
     const char* report;
   } findings[] = {
       {"Struve(-inf, 2)", [] { return sf::Struve(-sf::test::kInf, 2.0); }, "struve domain error"},
+      {"Hyp2F1(32, 1e300, 31, -1.5e-5)",
+       [] { return sf::Hyp2F1(32, 1e300, 31, -1.5258799439444092e-05); },
+       "hyp2f1 total loss of precision error"},
       {"Struve(3e-17, -1e300)",
        [] { return sf::Struve(3e-17, -1e300); },
        "struve total loss of precision error"},

@@ -113,7 +113,13 @@ double Struve(double v, double x) {
     double e2;
     const double q2 = 0.25 * x * x;
     const double sum = StruveAsymptotic(1, 0.5, 0.5 - v, -1 / q2, &e2);
-    const double k = sum * Pow(0.5 * x, v - 1) / (Sqrt(PI) * Gamma(v + 0.5));
+    double k = sum * Pow(0.5 * x, v - 1) / (Sqrt(PI) * Gamma(v + 0.5));
+    if (!IsFinite(k) && v > 0.5) {
+      // (x/2)^(v-1) and Gamma(v + 1/2) both beyond the doubles (orders of some hundreds): their
+      // quotient through logarithms, whose difference of large terms leaves about 1e-13.
+      k = sum * Exp((v - 1) * Log(0.5 * x) - LogGamma(v + 0.5)) / Sqrt(PI);
+      MathError("struve", PLOSS);
+    }
     const double y = Yv(v, x);
     const double h2 = k + y;
     if (!IsFinite(h2) && !IsNan(h2)) {

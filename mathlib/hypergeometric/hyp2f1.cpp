@@ -414,7 +414,7 @@ double Hyp2F1(double a, double b, double c, double x) {
     // polynomial degree) 1 - x is carried exactly.
     const double power = Abs(d) > 1024 ? PowPair(dd::TwoSum(1, -x), d) : Pow(s, d);
     const double y = power * SeriesChecked(c - a, c - b, c, x, &err, &settled, &growth);
-    if (settled && growth < SERIES_TRUSTED && err < 1e-12) return y;
+    if (settled && growth < SERIES_TRUSTED && err < 1e-12 && !IsNan(y)) return y;
   }
   return General(a, b, c, x);
 }
