@@ -125,7 +125,7 @@ double Accurate(double a, double b, double c, double x) {
     b = t;
   }
   double err = 0;
-  double y;
+  double y = 0;
   if (x > 0.5) {
     y = Hyp2F1OneMinus(Pair(a), Pair(b), c, Pair(1 - x), &err);
     if (err > CONNECTION_TRUSTED && x <= 0.97) {
