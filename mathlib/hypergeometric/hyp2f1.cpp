@@ -191,40 +191,6 @@ bool ExactNonPositiveDifference(double c, double a) {
   return d.lo == 0 && ExactNonPositiveInteger(d.hi);
 }
 
-// Hyp2F1Series with the same arithmetic (so the same bits), returning as well whether its sum
-// stopped where no later term can grow back: past k = -c, with the bound
-// |x| (|a|+k) (|b|+k) / ((c+k) (k+1)) on every later term ratio below 1. Its stopping test
-// alone can end the sum at a small term that precedes a large one (a factor a + k near zero,
-// or a denominator c + k still ahead).
-double SeriesChecked(double a, double b, double c, double x, double* err, bool* settled,
-                     double* growth) {
-  *settled = false;
-  if (Abs(c) < 1e-13) {
-    *err = 1.0;
-    return NUM_MAX;
-  }
-  double sum = 1;
-  double u = 1;
-  double k = 0;
-  double umax = 0;
-  int i = 0;
-  do {
-    u = u * ((a + k) * (b + k) * x) / ((c + k) * (k + 1));
-    sum = sum + u;
-    if (Abs(u) > umax) umax = Abs(u);
-    k = k + 1;
-    i = i + 1;
-    if (i > 10000) {
-      *err = 1.0;
-      return sum;
-    }
-  } while (Abs(u / sum) > MACH_EPS);
-  *err = MACH_EPS * umax / Abs(sum) + i * MACH_EPS;
-  *growth = umax / Abs(sum);
-  *settled = u == 0 || (c + k > 0 && Abs(x) * (Abs(a) + k) * (Abs(b) + k) < (c + k) * (k + 1));
-  return sum;
-}
-
 // The double-precision series, in x for -1/2 <= x <= 0.9 and after Pfaff's transformation for
 // -1 <= x < -1/2 (as Hyp2F1Transform computes them), where it is trusted: its sum settled and
 // its largest term below SERIES_TRUSTED times the sum. Returns false elsewhere.
@@ -243,18 +209,18 @@ bool TrustedSeries(double a, double b, double c, double x, double* y) {
     if (b > a) {
       p = c - b;
       const double power = Pow(s, -a);
-      v = power * SeriesChecked(a, p, c, w, &err, &settled, &growth);
+      v = power * Hyp2F1SeriesChecked(a, p, c, w, &err, &settled, &growth);
     } else {
       p = c - a;
       const double power = Pow(s, -b);
-      v = power * SeriesChecked(p, b, c, w, &err, &settled, &growth);
+      v = power * Hyp2F1SeriesChecked(p, b, c, w, &err, &settled, &growth);
     }
     if (dd::TwoSum(c, b > a ? -b : -a).lo != 0) {
       const double nearest = p > 0 ? p : Abs(p - Round(p));
       rounding = Abs(p) / nearest;
     }
   } else {
-    v = SeriesChecked(a, b, c, x, &err, &settled, &growth);
+    v = Hyp2F1SeriesChecked(a, b, c, x, &err, &settled, &growth);
   }
   if (!settled || !(growth < SERIES_TRUSTED) || !(rounding < SERIES_TRUSTED_ROUNDING)) return false;
   *y = v;
@@ -270,7 +236,7 @@ bool TrustedPfaff(double p, double q, double c, double x, double* y) {
   const double cq = c - q;
   double err = 0, growth = 0;
   bool settled = false;
-  const double v = SeriesChecked(p, cq, c, w, &err, &settled, &growth);
+  const double v = Hyp2F1SeriesChecked(p, cq, c, w, &err, &settled, &growth);
   double rounding = 0;
   if (dd::TwoSum(c, -q).lo != 0) rounding = Abs(cq) / (cq > 0 ? cq : Abs(cq - Round(cq)));
   if (!settled || !(growth < SERIES_TRUSTED) || !(rounding < SERIES_TRUSTED_ROUNDING)) return false;
@@ -413,7 +379,7 @@ double Hyp2F1(double a, double b, double c, double x) {
     // (1-x)^d from the rounded 1 - x is off by |d| of its rounding: past |d| = 1024 (a huge
     // polynomial degree) 1 - x is carried exactly.
     const double power = Abs(d) > 1024 ? PowPair(dd::TwoSum(1, -x), d) : Pow(s, d);
-    const double y = power * SeriesChecked(c - a, c - b, c, x, &err, &settled, &growth);
+    const double y = power * Hyp2F1SeriesChecked(c - a, c - b, c, x, &err, &settled, &growth);
     if (settled && growth < SERIES_TRUSTED && err < 1e-12 && !IsNan(y)) return y;
   }
   return General(a, b, c, x);

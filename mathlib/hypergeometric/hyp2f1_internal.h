@@ -18,6 +18,11 @@ RecipGammaDifference RecipGammaDiff(double z, double eps);
 // The same with z and z + eps given as pairs (so that z + eps near a pole keeps its digits).
 RecipGammaDifference RecipGammaDiff(dd::DoubleDouble z, dd::DoubleDouble z_eps);
 
+// Hyp2F1Series (hypergeometric_internal.h), returning as well whether its sum stopped where no
+// later term can grow back (*settled) and its largest term against the sum (*growth).
+double Hyp2F1SeriesChecked(double a, double b, double c, double x, double* err, bool* settled,
+                           double* growth);
+
 // Power series of 2F1(a, b; c; z) with parameters and argument as double-double pairs, each term
 // and the sum in double-double. For |z| <= 1/2 (it converges for |z| < 1). err: relative error
 // estimate of the rounded sum; 1.0 when the series does not settle within 5000 terms.
