@@ -92,6 +92,9 @@ TEST(Findings, NaNsComeWithAReport) {
     const char* report;
   } findings[] = {
       {"Struve(-inf, 2)", [] { return sf::Struve(-sf::test::kInf, 2.0); }, "struve domain error"},
+      {"Struve(-131071.99999999999, -7.76)",
+       [] { return sf::Struve(-131071.99999999999, -7.7609329819897539); },
+       "struve domain error"},
       {"Hyp2F1(32, 1e300, 31, -1.5e-5)",
        [] { return sf::Hyp2F1(32, 1e300, 31, -1.5258799439444092e-05); },
        "hyp2f1 total loss of precision error"},

@@ -87,6 +87,12 @@ double Struve(double v, double x) {
       return h1;
     }
   }
+  // A non-integer order beyond 500 at a negative x: no real value, and no form that would report
+  // it on the way (v - 1 may round to an integer there).
+  if (Abs(v) > 500 && x < 0 && f != v) {
+    MathError("struve", DOMAIN);
+    return NAN_VALUE;
+  }
   if (Abs(v) > 500 && Abs(x) >= 18) {
     MathError("struve", TLOSS);
     return NAN_VALUE;
