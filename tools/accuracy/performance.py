@@ -8,6 +8,7 @@ ratio to the fastest peer, and the spread of the repetitions.
 """
 import argparse
 import datetime
+import hashlib
 import json
 import os
 import platform
@@ -40,7 +41,9 @@ def log(*a):
 
 
 def build(cache, jobs):
-    folder = os.path.join(cache, "build-peers")
+    # One build folder per source tree: a CMake folder belongs to the sources it was made from.
+    tree = hashlib.sha256(os.path.realpath(ROOT).encode()).hexdigest()[:12]
+    folder = os.path.join(cache, "build-peers-" + tree)
     subprocess.run(["cmake", "-S", ROOT, "-B", folder, "-DCMAKE_BUILD_TYPE=Release", "-DSFCALC_PEERS_BENCH=ON",
                     "-DBUILD_TESTING=OFF"], check=True, stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", folder, "-j%d" % jobs, "--target", "peers_bench"], check=True,
