@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "sfcalc.h"
+#include "mathlib/library.h"
 
 namespace {
 

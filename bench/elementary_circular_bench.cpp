@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "bench_support.h"
-#include "sfcalc.h"
+#include "mathlib/library.h"
 
 namespace {
 

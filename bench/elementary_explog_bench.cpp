@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "sfcalc.h"
+#include "elementary/pow_internal.h"
+#include "mathlib/library.h"
 
 namespace {
 

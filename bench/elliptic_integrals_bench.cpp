@@ -12,7 +12,7 @@
 
 #include "bench_support.h"
 #include "eval/registry.h"
-#include "sfcalc.h"
+#include "mathlib/library.h"
 
 namespace {
 

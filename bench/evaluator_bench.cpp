@@ -11,7 +11,7 @@
 
 #include "eval/evaluate.h"
 #include "eval/tables.h"
-#include "sfcalc.h"
+#include "mathlib/library.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "bench_support.h"
-#include "sfcalc.h"
+#include "mathlib/library.h"
 
 namespace {
 

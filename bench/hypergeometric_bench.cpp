@@ -11,7 +11,7 @@
 
 #include "bench_support.h"
 #include "hypergeometric/hypergeometric_internal.h"
-#include "sfcalc.h"
+#include "mathlib/library.h"
 
 namespace {
 

@@ -24,8 +24,8 @@
 #include "eval/evaluate.h"
 #include "eval/registry.h"
 #include "eval/tables.h"
+#include "mathlib/library.h"
 #include "peers.h"
-#include "sfcalc.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "eval/registry.h"
-#include "sfcalc.h"
+#include "mathlib/library.h"
 
 namespace sf {
 

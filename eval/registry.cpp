@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "sfcalc.h"
+#include "mathlib/library.h"
 
 namespace sf {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "sfcalc.h"
+#include "mathlib/library.h"
 
 namespace sf::fuzz {
 

@@ -8,7 +8,7 @@
 #include <numbers>
 #include <vector>
 
-#include "sfcalc.h"
+#include "mathlib/library.h"
 #include "support/reference_table.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-#include "sfcalc.h"
+#include "mathlib/library.h"
 #include "support/reference_table.h"
 #include "support/test_support.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bessel/bessel_int_order_internal.h"
-#include "sfcalc.h"
+#include "mathlib/library.h"
 #include "support/test_support.h"
 
 namespace {

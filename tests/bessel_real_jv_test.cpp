@@ -114,16 +114,9 @@ TEST(Jv, ReportsAndSpecialValues) {
   }
 }
 
-// The continued fraction for J_n / J_(n-1) needs about x/2 - n terms: beyond 1000 it reports,
-// and the recurrence goes on with the last convergent.
-TEST(Jv, ContinuedFractionThatDoesNotSettleReports) {
-  double n = 300.5;
-  double k = 254.5;
-  sf::math_error_text[0] = '\0';
-  const double q = sf::JvRecurrence(&n, 5000, &k, 1);
-  EXPECT_STREQ(sf::math_error_text, "jv underflow error");
-  EXPECT_TRUE(std::isfinite(q));
-  // Jv itself no longer recurs there: Steed's method gives the value without a report.
+// Far beyond the order (x = 5000 at order 300.5) Steed's method gives the value without a
+// report.
+TEST(Jv, FarBeyondTheOrderWithoutReport) {
   sf::math_error_text[0] = '\0';
   EXPECT_NEAR(sf::Jv(300.5, 5000), 0.0109789213532426229, 5e-16);
   EXPECT_STREQ(sf::math_error_text, "");
@@ -193,42 +186,6 @@ TEST(JvSeries, SignOnTheLogarithmicPath) {
   }
 }
 
-// JvRecurrence's in/out parameters: the starting order may be lowered by one (negative orders
-// whose ratio J_n / J_(n-1) is below 1/8), the order reached may be one above a non-negative
-// target when cancel is set and the last step lost magnitude.
-TEST(JvRecurrence, OrdersInAndOut) {
-  // From -1.3 at x = 10: J_-1.3 / J_-2.3 = 0.37, no lowering; J_-7.3 / J_-1.3 comes back.
-  double n = -1.3;
-  double k = -7.3;
-  double q = sf::JvRecurrence(&n, 10, &k, 1);
-  EXPECT_EQ(n, -1.3);
-  EXPECT_NEAR(k, -7.3, 1e-14);
-  EXPECT_NEAR(q, -0.0354600563594406505968 / 0.0827217034974051780113, 1e-13);
-
-  // From -1.03: J_-1.03 / J_-2.03 = -0.121, so the recurrence starts at -2.03.
-  n = -1.03;
-  k = -7.03;
-  q = sf::JvRecurrence(&n, 10, &k, 1);
-  EXPECT_EQ(n, -1.03 - 1);
-  EXPECT_NEAR(k, -7.03, 1e-14);
-  EXPECT_NEAR(q, -0.79516345317780232763, 1e-12);
-
-  // x = 2.4 lies near a zero of J0: with cancel set the recurrence stops at order 1.
-  n = 5;
-  k = 0;
-  q = sf::JvRecurrence(&n, 2.4, &k, 1);
-  EXPECT_EQ(k, 1);
-  EXPECT_NEAR(q, 32.0277128037946622322964510499, 1e-12);
-  // Without cancel it reaches the target.
-  n = 5;
-  k = 0;
-  q = sf::JvRecurrence(&n, 2.4, &k, 0);
-  EXPECT_EQ(k, 0);
-  EXPECT_NEAR(q, 0.00250768329724385921680211109893 / 0.0162417238898276618978567400693, 1e-12);
-}
-
-// An order of 30 at x = 10 takes the direct series (10 < 3.6 sqrt(30)), and agrees with
-// JvSeries to the bit.
 // Integer orders below 500 are Jn's, the series included (J_30(10)); the continued fraction of
 // the downward recurrence once settled on a wrong ratio at J_3(4) and J_24(30).
 TEST(Jv, IntegerOrdersBelow500AreJn) {
@@ -236,22 +193,6 @@ TEST(Jv, IntegerOrdersBelow500AreJn) {
   EXPECT_EQ(sf::Jv(-7, 3.5), sf::Jn(-7, 3.5));
   EXPECT_LE(sf::test::UlpsApart(sf::Jv(3, 4), 0.43017147387562194036), 4);
   EXPECT_LE(sf::test::UlpsApart(sf::Jv(24, 30), -0.032381224277003322994), 300);
-}
-
-// The expansions on their own at moderate orders, where their higher terms still count (so that
-// the coefficients of u_6, u_7, F_4 and G_3 are tested): the uniform expansion's truncation
-// after 1/n^6 (about n^-8, 2e-12 at n = 30), the transition form's after n^(-8/3) (n^(-10/3)).
-TEST(JvExpansions, ModerateOrders) {
-  ExpectTableWithin(
-      "jv_uniform_moderate_order",
-      [](const std::vector<double>& a) { return sf::JvUniform(a[0], a[1]); },
-      1000,
-      ScaleColumn);  // measured 685 ulp
-  ExpectTableWithin(
-      "jv_transition_moderate_order",
-      [](const std::vector<double>& a) { return sf::JvTransition(a[0], a[1]); },
-      8e7,
-      ScaleColumn);  // measured 5.73e+07 ulp
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 
 #include "bessel/bessel.h"
 #include "bessel/struve_internal.h"
+#include "bessel/struve_sums_internal.h"
 #include "elementary/elementary.h"
 #include "foundations/constants.h"
 #include "foundations/math_error.h"
 #include "gamma/gamma.h"
-#include "hypergeometric/struve_sums_internal.h"
 #include "support/test_support.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "eval/evaluate.h"
 #include "eval/tables.h"
-#include "sfcalc.h"
+#include "mathlib/library.h"
 #include "support/test_support.h"
 
 namespace {

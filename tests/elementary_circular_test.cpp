@@ -6,7 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "sfcalc.h"
+#include "elementary/circular_internal.h"
+#include "mathlib/library.h"
 #include "support/test_support.h"
 
 namespace {

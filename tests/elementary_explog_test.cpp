@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "sfcalc.h"
+#include "mathlib/library.h"
 #include "support/test_support.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "sfcalc.h"
+#include "mathlib/library.h"
 #include "support/test_support.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <limits>
 
-#include "sfcalc.h"
+#include "mathlib/library.h"
 #include "support/test_support.h"
 
 namespace {

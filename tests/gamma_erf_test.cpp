@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "sfcalc.h"
+#include "mathlib/library.h"
 #include "support/test_support.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "hypergeometric/hyp2f1_internal.h"
 #include "hypergeometric/hypergeometric_internal.h"
-#include "sfcalc.h"
+#include "mathlib/library.h"
 #include "support/test_support.h"
 
 namespace {

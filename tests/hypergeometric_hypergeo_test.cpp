@@ -6,7 +6,7 @@
 #include <string>
 
 #include "hypergeometric/hypergeometric_internal.h"
-#include "sfcalc.h"
+#include "mathlib/library.h"
 #include "support/test_support.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "eval/registry.h"
-#include "sfcalc.h"
+#include "mathlib/library.h"
 #include "support/test_support.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "sfcalc.h"
+#include "mathlib/library.h"
 #include "support/test_support.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "eval/registry.h"
-#include "sfcalc.h"
+#include "mathlib/library.h"
 #include "support/test_support.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "sfcalc.h"
+#include "mathlib/library.h"
 #include "support/test_support.h"
 
 namespace {

@@ -4,33 +4,20 @@
 
 namespace sf {
 
-// J_n(x) for x large compared with the order (x > 0): the Hankel expansion summed to its smallest
-// term.
-double JvLargeArgument(double n, double x);
 // J_v(x) and Y_v(x) from the Hankel expansion, with the phase x - (v/2 + 1/4) pi carried to full
 // accuracy (x exact, (v/2 + 1/4) reduced exactly). Returns 0 when the series reached the double
 // precision, 1 when its smallest term stayed above it (the values are still those at that term).
 int JvYvLargeArgument(double v, double x, double* jv, double* yv);
-// J_n(x) for large orders (n >= 500, x >= 0): Olver's uniform expansion in Airy functions; near
-// x = n it hands over to JvTransition.
-double JvUniform(double n, double x);
-// J_n(x) for |x - n| <= 0.7 n^(1/3): the transition-region expansion in Airy functions.
-double JvTransition(double n, double x);
 
 // J_n(x) from the ascending power series (x > 0). May negate gamma_sign.
 double JvSeries(double n, double x);
-// Ratio J_k(x) / J_n(x) by a continued fraction for J_n / J_(n-1) and the backward recurrence down
-// to the order *k. *n is the starting order: the routine lowers it by one when it is negative and
-// the continued fraction's ratio is small. On return *k holds the order reached (with cancel set
-// and a non-negative target it may be one above the target, where the recurrence is stabler).
-double JvRecurrence(double* n, double x, double* k, int cancel);
 
 // J_v(x) and Y_v(x) for v >= 0 and x > 0 from Steed's continued fractions and Temme's series,
 // normalised through the Wronskian. Y_v may be infinite (negative) where it overflows; J_v
-// underflows to 0 or a subnormal. x must be at least 2^-1000.
+// underflows to 0 or a subnormal. Below x = 2^-1000, v must be at most 1/2.
 int JvYvSteed(double v, double x, double* jv, double* yv);
-// J_v(x) and Y_v(x) for real v and x > 0 (x at least 2^-1000): Hankel's expansion where it
-// converges, Steed's method elsewhere, and for v < 0 the reflection
+// J_v(x) and Y_v(x) for real v and x > 0 (jv_yv_real.cpp): the leading terms of the series at tiny
+// x, Hankel's expansion where it converges, Steed's method elsewhere, and for v < 0 the reflection
 // J_-a = cos(a pi) J_a - sin(a pi) Y_a, Y_-a = sin(a pi) J_a + cos(a pi) Y_a.
 int JvYvReal(double v, double x, double* jv, double* yv);
 // J_v(x) and Y_v(x) for real |v| > 500 and x > 0 (jv_large_order.cpp): Debye's expansions, a short

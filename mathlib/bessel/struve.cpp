@@ -16,12 +16,12 @@
 
 #include "bessel/jv_kernels_internal.h"
 #include "bessel/struve_internal.h"
+#include "bessel/struve_sums_internal.h"
 #include "elementary/elementary.h"
 #include "foundations/constants.h"
 #include "foundations/fp.h"
 #include "foundations/math_error.h"
 #include "gamma/gamma.h"
-#include "hypergeometric/struve_sums_internal.h"
 
 namespace sf {
 
@@ -156,12 +156,12 @@ double Struve(double v, double x) {
 
   // The series cancels badly once x is large against the order.
   double y1 = 0;
-  double e1 = 1e38;
+  double e1 = STRUVE_SUM_FAILED;  // until the series is summed
   if (!(ax > 30 && ax > w)) y1 = StruveSeries(1, 1.5, v + 1.5, -q, &e1);
 
   // The asymptotic form needs Y_v(x), real only for x > 0.
   double y2 = 0;
-  double e2 = 1e38;
+  double e2 = STRUVE_SUM_FAILED;
   if (!(ax < 18 || x < 0)) y2 = StruveAsymptotic(1, 0.5, 0.5 - v, -1 / q, &e2);
 
   const double s = Sqrt(PI);
@@ -169,7 +169,7 @@ double Struve(double v, double x) {
   // Neither form reaches a negative x beyond the series range. A non-integer order gives a
   // complex value there, which Pow reports; an order that rounds to an integer in v - 1 (such as
   // 1e-300) gets past it, with no value to give.
-  if (e1 == 1e38 && e2 == 1e38 && !IsNan(h)) {
+  if (e1 == STRUVE_SUM_FAILED && e2 == STRUVE_SUM_FAILED && !IsNan(h)) {
     MathError("struve", TLOSS);
     return NAN_VALUE;
   }

@@ -1,16 +1,14 @@
 // The divergent series 3F0(a, b, c; ; x) of the Struve function's asymptotic form, summed to its
 // smallest term, with an error estimate.
-#include "hypergeometric/struve_sums_internal.h"
-
-#include "foundations/constants.h"
-#include "foundations/fp.h"
+#include "bessel/struve_sums_internal.h"
 
 namespace sf {
 
 // Sums t_0 = 1, t_n = t_(n-1) (a + n - 1)(b + n - 1)(c + n - 1) x / n while the terms fall (or
-// until one is below 1.37e-17 of the sum). The estimate is the larger of the rounding error of
-// the largest term and the last term added, relative to the sum; a term above 1e34 or more than
-// 200 terms fail with 1e38. A zero parameter ends the series exactly.
+// until one is below STRUVE_SUM_TOLERANCE of the sum). The estimate is the larger of the rounding
+// error of the largest term and the last term added, relative to the sum; a term above
+// STRUVE_SUM_TERM_MAX or more than STRUVE_SUM_TERMS_MAX terms fail with STRUVE_SUM_FAILED. A zero
+// parameter ends the series exactly.
 double StruveAsymptotic(double a, double b, double c, double x, double* err) {
   double an = a;
   double bn = b;
@@ -25,8 +23,8 @@ double StruveAsymptotic(double a, double b, double c, double x, double* err) {
   double t = 1;
   do {
     if (an == 0 || bn == 0 || cn == 0) break;
-    if (term > 1e34 || n > 200) {
-      *err = 1e38;
+    if (term > STRUVE_SUM_TERM_MAX || n > STRUVE_SUM_TERMS_MAX) {
+      *err = STRUVE_SUM_FAILED;
       return sum;
     }
     term = term * (an * bn * cn * x / n);
@@ -42,9 +40,9 @@ double StruveAsymptotic(double a, double b, double c, double x, double* err) {
     last = z;
     sum = sum + term;
     added = true;
-    t = (sum != 0) ? Abs(term / sum) : z;
-  } while (t > 1.37e-17);
-  const double rounding = Abs(MACH_EPS * largest / sum);
+    t = StruveTermRatio(term, sum);
+  } while (t > STRUVE_SUM_TOLERANCE);
+  const double rounding = StruveRoundingEstimate(largest, sum);
   if (!added) {
     *err = rounding;
   } else {

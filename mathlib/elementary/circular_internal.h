@@ -51,6 +51,9 @@ inline double ReduceDegrees(double a, double y) {
 inline constexpr double PI_2_LOW = 6.123233995736766e-17;  // pi/2 - PI_2
 inline constexpr double PI_4_LOW = 3.061616997868383e-17;  // pi/4 - PI_4
 
+// tan x for finite x, after Tan's screening of zeros, NaNs and infinities.
+double TangentCore(double x);
+
 // sin z for |z| <= pi/4, zz = z * z.
 double SinePolynomial(double z, double zz);
 // cos z for |z| <= pi/4, zz = z * z.

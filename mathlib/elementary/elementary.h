@@ -13,14 +13,10 @@ double Cbrt(double x);
 
 // x^y for doubles; the special functions' power (the calculator's ^ is the platform's pow).
 double Pow(double x, double y);
-// x^n by repeated squaring: internal to Pow, which passes integer x and |n| < 32768 only.
-double Powi(double x, int n);
-double FloorToSixteenth(double t);
 
 double Sin(double x);
 double Cos(double x);
 double Tan(double x);
-double TangentCore(double x);
 
 double SinDG(double x);
 double CosDG(double x);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "elementary/elementary.h"
+#include "elementary/pow_internal.h"
 #include "foundations/bits.h"
 #include "foundations/constants.h"
 #include "foundations/double_double.h"

@@ -1,4 +1,5 @@
 // Tangent of an angle in radians.
+#include "elementary/circular_internal.h"
 #include "elementary/elementary.h"
 #include "foundations/constants.h"
 #include "foundations/fp.h"

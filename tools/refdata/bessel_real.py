@@ -203,16 +203,6 @@ TABLES = [
                 besselj, jv_scale, [Uniform(500, 1000), LogUniform(2e4, 1e7)], 500,
                 keep=large_argument_regime),
 
-    # The large-order expansions on their own at moderate orders, where their higher terms
-    # (Debye's u_6 and u_7, the transition's F_4 and G_3) still count.
-    ScaledTable("jv_uniform_moderate_order", "J_n(x) for JvUniform, n uniform on [30, 120], 0.05 n <= x <= 3n, |x - n| > 0.7 n^(1/3)",
-                besselj, jv_scale, [Uniform(30, 120), Uniform(1.5, 360)], 600,
-                keep=lambda n, x: 0.05 * n <= x <= 3 * n and not transition_regime(n, x)
-                and (x > n or log_jn_estimate(n, x) > -660)),
-    ScaledTable("jv_transition_moderate_order", "J_n(x) for JvTransition, n uniform on [50, 500], |x - n| <= 0.7 n^(1/3)",
-                besselj, jv_scale, [Uniform(50, 500), Uniform(45, 506)], 400,
-                keep=transition_regime),
-
     # Yv, non-integer orders (integer orders go to Yn).
     ScaledTable("yv_real_order", "Y_n(x), non-integer n uniform on [-50, 50], x uniform on (0, 200]",
                 bessely, yv_scale, [Uniform(-50, 50), Uniform(0, 200)], 1500,

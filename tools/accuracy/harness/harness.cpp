@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "eval/registry.h"
+#include "mathlib/library.h"
 #include "peers.h"
-#include "sfcalc.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cfloat>
 #include <limits>
 
-#include "sfcalc.h"
+#include "library.h"
 
 namespace sf {
 namespace {

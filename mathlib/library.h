@@ -2,10 +2,10 @@
 // the shared constants, the floating-point primitives and bit fields, MathError with
 // math_error_text, the series evaluators, each family's header with its routines, and the public
 // error interface. The double-double pairs and the families' internal headers are not here: the
-// code that needs them includes them itself. A program outside this tree includes
-// <sfcalc/sfcalc.h> instead; code in the tree never does (foundations/public_interface.cpp
-// aside), since its out-of-line Floor, Ceil and Abs beside the inline ones of foundations/fp.h
-// would make calls of sf::Floor ambiguous.
+// code that needs them includes them itself. Outside the library it is named "mathlib/library.h".
+// A program outside this tree includes <sfcalc/sfcalc.h> instead; code in the tree never does
+// (public_interface.cpp beside this header aside), since its out-of-line Floor, Ceil and Abs beside
+// the inline ones of foundations/fp.h would make calls of sf::Floor ambiguous.
 #pragma once
 
 #include <sfcalc/errors.h>
