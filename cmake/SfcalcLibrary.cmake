@@ -29,12 +29,15 @@ function(sfcalc_add_library name)
   if(SFCALC_SHARED)
     add_library(${library} SHARED $<TARGET_OBJECTS:${objects}>)
     set_target_properties(${library} PROPERTIES
-      VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+      VERSION ${PROJECT_VERSION} SOVERSION ${SFCALC_SOVERSION})
     target_link_options(${library} PRIVATE
       "LINKER:--version-script=${arg_SYMBOLS}" "LINKER:--no-undefined")
     set_property(TARGET ${library} APPEND PROPERTY LINK_DEPENDS ${arg_SYMBOLS})
   else()
     add_library(${library} STATIC $<TARGET_OBJECTS:${objects}>)
+    # A C program links with the C compiler, which does not add the C++ runtime and libm that the
+    # library's code needs: they come with the library.
+    target_link_libraries(${library} INTERFACE ${SFCALC_CXX_RUNTIME})
   endif()
   set_target_properties(${library} PROPERTIES EXPORT_NAME ${name} OUTPUT_NAME ${arg_OUTPUT_NAME})
   target_include_directories(${library} PUBLIC

@@ -85,6 +85,17 @@ class Calculator {
   // false, with *value unchanged, when there is none.
   bool Lookup(const char* name, double* value) const noexcept;
 
+  // Creates or replaces the variable called name, as "name = value" would: STATUS_OK, or
+  // STATUS_TOO_MANY_VARIABLES when all fifty slots hold other names, or STATUS_SYNTAX when name
+  // is not a name of the language (a letter, then letters and digits, 20 characters at most).
+  int SetVariable(const char* name, double value) noexcept;
+
+  // Removes the variable called name, as "name =" does; false when there is none.
+  bool DeleteVariable(const char* name) noexcept;
+
+  // The number of variables: ValueName(0) to ValueName(VariableCount() - 1) are their names.
+  int VariableCount() const noexcept;
+
   // Frees every variable and sets "ans" back to 0.
   void Reset() noexcept;
 

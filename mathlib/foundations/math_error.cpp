@@ -10,6 +10,8 @@
 namespace sf {
 
 constinit thread_local char math_error_text[MATH_ERROR_TEXT_SIZE] = "";
+constinit thread_local unsigned math_error_count = 0;
+constinit thread_local const char* math_error_name = "";
 
 namespace {
 
@@ -37,6 +39,8 @@ int MathError(const char* name, int kind) {
   std::snprintf(math_error_text, sizeof math_error_text, "%s %s error", name, kind_text[kind]);
   std::snprintf(last_routine, sizeof last_routine, "%s", name);
   last_kind = kind;
+  math_error_name = name;
+  ++math_error_count;
   return 0;
 }
 

@@ -20,7 +20,16 @@ inline constexpr int MATH_ERROR_TEXT_SIZE = 80;
 extern constinit thread_local char math_error_text[MATH_ERROR_TEXT_SIZE];
 
 // Replaces this thread's math_error_text with "<name> <kind text> error" and records the kind and
-// the name for LastMathError. Always returns 0.
+// the name for LastMathError. name is a text of static storage (the routines pass literals).
+// Always returns 0.
 int MathError(const char* name, int kind);
+
+// The number of MathError calls made on this thread so far (modulo 2^32): a caller compares it
+// before and after a call to tell whether the call made a report, leaving the one that stands.
+extern constinit thread_local unsigned math_error_count;
+
+// The name given to this thread's last MathError call, itself (static storage, valid on any
+// thread for the life of the program), not LastMathError's per-thread copy; "" before the first.
+extern constinit thread_local const char* math_error_name;
 
 }  // namespace sf

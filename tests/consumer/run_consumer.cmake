@@ -1,11 +1,15 @@
 # Installs an sfcalc build into a fresh prefix, then builds and runs the consumer project against
-# it twice: through find_package(sfcalc), and through pkg-config with -std=c++17 -Werror.
+# it twice: through find_package(sfcalc), and through pkg-config with -std=c++17 -Werror; and the
+# C consumer (tests/consumer_c/project) the same two ways, with -std=c99 -Werror, its output
+# compared with that of EXPECTED (the same calls through the C++ routines).
 #
 # cmake -D BUILD_DIR=<sfcalc build> -D SOURCE_DIR=<sfcalc source> -D WORK_DIR=<scratch>
-#       -D CXX=<compiler> -D LIBDIR=<CMAKE_INSTALL_LIBDIR> [-D SHARED=ON] -P run_consumer.cmake
+#       -D CXX=<compiler> -D CC=<C compiler> -D EXPECTED=<c_consumer_expected>
+#       -D LIBDIR=<CMAKE_INSTALL_LIBDIR> [-D SHARED=ON] -P run_consumer.cmake
 #
 # With SHARED=ON, BUILD_DIR is first configured and built from SOURCE_DIR with SFCALC_SHARED=ON,
-# and the shared libraries' exported symbols are compared with the version scripts.
+# and the shared libraries' exported symbols are compared with the version scripts (the C++
+# ones) and with the functions the installed C header declares (the C ones).
 cmake_minimum_required(VERSION 3.25)
 
 function(run)
@@ -30,17 +34,32 @@ run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 # Only the public headers are installed.
 file(GLOB_RECURSE headers RELATIVE ${prefix}/include ${prefix}/include/*)
 list(SORT headers)
-if(NOT headers STREQUAL "sfcalc/errors.h;sfcalc/evaluate.h;sfcalc/sfcalc.h")
+if(NOT headers STREQUAL "sfcalc/errors.h;sfcalc/evaluate.h;sfcalc/sfcalc.h;sfcalc/sfcalc_c.h")
   message(FATAL_ERROR "installed headers: ${headers}")
 endif()
 
-# The shared libraries export exactly the symbols of their version scripts.
+# The shared libraries export exactly the C++ symbols of their version scripts and the C
+# functions of the header: the evaluator's (sfcalc_calculator_*, sfcalc_status_message) from
+# the evaluator library, the others from the function library.
 if(SHARED)
-  foreach(pair "libsfcalc.so;mathlib.map" "libsfcalc-eval.so;eval.map")
+  file(STRINGS ${prefix}/include/sfcalc/sfcalc_c.h lines
+    REGEX "^[a-z_]+( [a-z_]+)?\\*? \\*?sfcalc_[a-z0-9_]+\\(")
+  set(c_functions_mathlib "")
+  set(c_functions_eval "")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^.*(sfcalc_[a-z0-9_]+)\\(.*$" "\\1" symbol "${line}")
+    if(symbol MATCHES "^sfcalc_(calculator_|status_message$)")
+      list(APPEND c_functions_eval ${symbol})
+    else()
+      list(APPEND c_functions_mathlib ${symbol})
+    endif()
+  endforeach()
+  foreach(pair "libsfcalc.so;mathlib.map;mathlib" "libsfcalc-eval.so;eval.map;eval")
     list(GET pair 0 library)
     list(GET pair 1 map)
+    list(GET pair 2 part)
     file(STRINGS ${SOURCE_DIR}/cmake/${map} lines REGEX "^ *\"")
-    set(expected "")
+    set(expected ${c_functions_${part}})
     foreach(line IN LISTS lines)
       string(REGEX REPLACE "^ *\"(.*)\";$" "\\1" symbol "${line}")
       list(APPEND expected "${symbol}")
@@ -62,9 +81,9 @@ if(SHARED)
       message(FATAL_ERROR "${library} exports\n  ${exported}\ninstead of\n  ${expected}")
     endif()
   endforeach()
-  file(GLOB sonames ${prefix}/${LIBDIR}/libsfcalc.so.0)
+  file(GLOB sonames ${prefix}/${LIBDIR}/libsfcalc.so.${SOVERSION})
   if(NOT sonames)
-    message(FATAL_ERROR "no libsfcalc.so.0 (SOVERSION) installed")
+    message(FATAL_ERROR "no libsfcalc.so.${SOVERSION} (SOVERSION) installed")
   endif()
 endif()
 
@@ -84,3 +103,27 @@ run(${CXX} -std=c++17 -Wall -Wextra -Wpedantic -Werror -I${project} ${project}/m
     -o ${WORK_DIR}/pkg_config_consumer)
 run(${WORK_DIR}/pkg_config_consumer)
 message(STATUS "pkg-config: ${run_output}")
+
+# The C consumer: the same lines as the C++ routines give, through CMake and through pkg-config.
+run(${EXPECTED})
+set(expected_lines "${run_output}")
+set(c_project ${SOURCE_DIR}/tests/consumer_c/project)
+run(${CMAKE_COMMAND} -S ${c_project} -B ${WORK_DIR}/c_build -DCMAKE_PREFIX_PATH=${prefix}
+    -DCMAKE_C_COMPILER=${CC} -DCMAKE_BUILD_TYPE=Release -DSFCALC_SOURCE_DIR=${SOURCE_DIR})
+run(${CMAKE_COMMAND} --build ${WORK_DIR}/c_build)
+run(${WORK_DIR}/c_build/c_consumer)
+if(NOT run_output STREQUAL expected_lines)
+  message(FATAL_ERROR "C consumer (find_package):\n${run_output}\nC++ routines:\n${expected_lines}")
+endif()
+
+run(pkg-config --cflags --libs sfcalc)
+string(STRIP "${run_output}" flags)
+separate_arguments(flags UNIX_COMMAND "${flags}")
+run(${CC} -std=c99 -Wall -Wextra -Wpedantic -Werror -I${SOURCE_DIR}/tests/consumer_c
+    -I${SOURCE_DIR} ${c_project}/consumer.c ${flags} -pthread
+    -Wl,-rpath,${prefix}/${LIBDIR} -o ${WORK_DIR}/pkg_config_c_consumer)
+run(${WORK_DIR}/pkg_config_c_consumer)
+if(NOT run_output STREQUAL expected_lines)
+  message(FATAL_ERROR "C consumer (pkg-config):\n${run_output}\nC++ routines:\n${expected_lines}")
+endif()
+message(STATUS "C consumer: every routine as the C++ routines give it")
