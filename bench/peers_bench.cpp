@@ -106,9 +106,14 @@ const std::map<std::string, std::vector<Range>>& Domains() {
   return d;
 }
 
-// kPoints argument tuples, from a seed fixed per function.
+// kPoints argument tuples, from a seed fixed per function. A routine without a range of its own
+// above gets uniform draws on [0.5, 2] (and says so).
 std::vector<double> Inputs(const std::string& name, int arity) {
-  const std::vector<Range>& ranges = Domains().at(name);
+  const auto known = Domains().find(name);
+  if (known == Domains().end())
+    std::fprintf(stderr, "peers_bench: no input range for %s: uniform on [0.5, 2]\n", name.c_str());
+  const std::vector<Range> ranges =
+      known != Domains().end() ? known->second : std::vector<Range>(arity, Range{'u', 0.5, 2});
   std::mt19937_64 rng(std::hash<std::string>{}(name)&0xFFFFFFFF);
   std::uniform_real_distribution<double> unit(0, 1);
   std::vector<double> args;
@@ -127,10 +132,7 @@ std::vector<double> Inputs(const std::string& name, int arity) {
 
 using Call = std::function<double(const double*)>;
 
-Call Sfcalc(const std::string& name) {
-  if (name == "Pow") return [](const double* a) { return sf::Pow(a[0], a[1]); };
-  if (name == "Cbrt") return [](const double* a) { return sf::Cbrt(a[0]); };
-  const sf::FunctionEntry* entry = sf::FindFunction(name.c_str());
+Call Sfcalc(const sf::FunctionEntry* entry) {
   return [entry](const double* a) { return sf::CallFunction(*entry, a); };
 }
 
@@ -283,22 +285,31 @@ int main(int argc, char** argv) {
   };
   std::vector<Timed> table;
   static std::vector<std::vector<double>> inputs;  // kept alive for the benchmarks
-  inputs.reserve(std::size(peers::FUNCTIONS));
-  for (const peers::Function& f : peers::FUNCTIONS) {
-    const std::string name = f.name;
-    const int arity = f.argument_count;
+  // The manifest's routines of double arguments (the calculator's entries, an integer order
+  // rounded as in its table, and the library-only ones), in manifest order.
+  std::vector<const sf::FunctionEntry*> entries;
+  for (int i = 0; const sf::RoutineInfo* info = sf::RoutineAt(i); ++i) {
+    const sf::FunctionEntry* entry = sf::FindFunction(info->name);
+    if (!entry) entry = sf::FindLibraryFunction(info->name);
+    if (entry && entry->info == info) entries.push_back(entry);  // not the sign form of LogGamma
+  }
+  inputs.reserve(entries.size());
+  for (const sf::FunctionEntry* entry : entries) {
+    const std::string name = entry->name;
+    const int arity = entry->argument_count;
     inputs.push_back(Inputs(name, arity));
     const std::vector<double>* args = &inputs.back();
     Timed t{name, {}, {}};
-    const Call mine = Sfcalc(name);
+    const Call mine = Sfcalc(entry);
     t.names.push_back(name + "/sfcalc");
     t.impls.push_back("sfcalc");
     benchmark::RegisterBenchmark(t.names.back().c_str(), [args, arity, mine](benchmark::State& s) {
       TimeCalls(s, *args, arity, mine);
     });
-    for (int p = 0; p < peers::PEER_COUNT; ++p) {
-      if (!f.peer[p]) continue;
-      const Call call = f.peer[p];
+    const peers::Function* f = peers::Find(name);  // nullptr: no peer has it
+    for (int p = 0; f != nullptr && p < peers::PEER_COUNT; ++p) {
+      if (!f->peer[p]) continue;
+      const Call call = f->peer[p];
       t.names.push_back(name + "/" + peers::PEER_NAMES[p]);
       t.impls.push_back(peers::PEER_NAMES[p]);
       benchmark::RegisterBenchmark(

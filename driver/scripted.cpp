@@ -112,11 +112,11 @@ class Reporter {
 }  // namespace
 
 void ListFunctionsByFamily() {
-  for (int f = 1; f < FAMILY_COUNT; ++f) {
-    const Family family = static_cast<Family>(f);
-    std::printf("%s:\n", FamilyName(family));
+  for (int g = 1; g < GROUP_COUNT; ++g) {
+    const Group group = static_cast<Group>(g);
+    std::printf("%s:\n", GroupName(group));
     for (int i = 0; const FunctionEntry* entry = FunctionAt(i); ++i) {
-      if (entry->family != family) continue;
+      if (entry->group != group) continue;
       std::printf("  %-12s %d argument%s\n",
                   entry->name,
                   entry->argument_count,

@@ -33,5 +33,8 @@ double YnEntry(double order, double x) {
 double KnEntry(double order, double x) {
   return IsNan(order) ? NAN_VALUE : Kn(IntegerOrder(order), x);
 }
+double IntegerOrderCall(double (*f)(int, double), double order, double x) {
+  return IsNan(order) ? NAN_VALUE : f(IntegerOrder(order), x);
+}
 
 }  // namespace sf

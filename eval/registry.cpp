@@ -1,8 +1,12 @@
-// The function table: the callable names in listing order, their argument counts and routines.
+// The function tables, made from the manifest of public routines (mathlib/manifest.h): the
+// calculator's table of callable names in listing order with their argument counts and routines,
+// and the table of the library-only routines.
 #include "eval/registry.h"
 
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "mathlib/library.h"
 
@@ -16,88 +20,139 @@ using F3 = double (*)(double, double, double);
 using F4 = double (*)(double, double, double, double);
 using F5 = double (*)(double, double, double, double, double);
 
-// The routine's type fixes the argument count and the slot.
-constexpr FunctionEntry Entry(const char* name, F1 f, Family family) {
-  return {name, 1, f, nullptr, nullptr, nullptr, nullptr, family};
-}
-constexpr FunctionEntry Entry(const char* name, F2 f, Family family) {
-  return {name, 2, nullptr, f, nullptr, nullptr, nullptr, family};
-}
-constexpr FunctionEntry Entry(const char* name, F3 f, Family family) {
-  return {name, 3, nullptr, nullptr, f, nullptr, nullptr, family};
-}
-constexpr FunctionEntry Entry(const char* name, F4 f, Family family) {
-  return {name, 4, nullptr, nullptr, nullptr, f, nullptr, family};
+// Every manifest entry, in manifest order.
+constexpr int Arity(const char* signature) {
+  // One letter per parameter after "D_", up to the "_SIGN" of the sign form.
+  int n = 0;
+  for (const char* s = signature + 2; *s != '\0' && *s != '_'; ++s) ++n;
+  return n;
 }
 
-// Listing order; the lookup searches from the top. The empty entry ends the table.
+constexpr RoutineInfo routine_info[] = {
+#define SF_ROUTINE(name,       \
+                   signature,  \
+                   group,      \
+                   folder,     \
+                   calculator, \
+                   c_name,     \
+                   py_name,    \
+                   args,       \
+                   meaning,    \
+                   domain,     \
+                   failures,   \
+                   accuracy)   \
+  {#name,                      \
+   args,                       \
+   meaning,                    \
+   domain,                     \
+   failures,                   \
+   accuracy,                   \
+   Group::group,               \
+   #signature,                 \
+   Arity(#signature),          \
+   (calculator) != 0,          \
+   #c_name,                    \
+   #py_name,                   \
+   #folder},
+#include "mathlib/manifest.h"
+#undef SF_ROUTINE
+};
+
+constexpr int routine_count = static_cast<int>(sizeof routine_info / sizeof routine_info[0]);
+
+constexpr bool Same(const char* a, const char* b) {
+  while (*a != '\0' && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+
+constexpr const RoutineInfo* InfoOf(const char* name, const char* signature) {
+  for (const RoutineInfo& info : routine_info)
+    if (Same(info.name, name) && Same(info.signature, signature)) return &info;
+  return nullptr;
+}
+
+// The routine's type fixes the argument count and the slot.
+constexpr FunctionEntry Entry(const char* name, F1 f, Group group, const RoutineInfo* info) {
+  return {name, 1, f, nullptr, nullptr, nullptr, nullptr, group, info};
+}
+constexpr FunctionEntry Entry(const char* name, F2 f, Group group, const RoutineInfo* info) {
+  return {name, 2, nullptr, f, nullptr, nullptr, nullptr, group, info};
+}
+constexpr FunctionEntry Entry(const char* name, F3 f, Group group, const RoutineInfo* info) {
+  return {name, 3, nullptr, nullptr, f, nullptr, nullptr, group, info};
+}
+constexpr FunctionEntry Entry(const char* name, F4 f, Group group, const RoutineInfo* info) {
+  return {name, 4, nullptr, nullptr, nullptr, f, nullptr, group, info};
+}
+
+constexpr FunctionEntry end_entry = {
+    "", 0, nullptr, nullptr, nullptr, nullptr, nullptr, Group::NONE, nullptr};
+
+// A library-only routine of an int order: the order rounded as in the table's Jn.
+template <double (*f)(int, double)>
+double OrderEntry(double order, double x) {
+  return IntegerOrderCall(f, order, x);
+}
+
+// The routine a table entry calls, by signature class. The calculator's integer-order entries
+// are the adapters of eval/bessel_entries.cpp; a sign form has no table entry (its macro is not
+// defined, so marking one for the calculator does not compile).
+#define SF_TABLE_ROUTINE_D_D(name) static_cast<F1>(name)
+#define SF_TABLE_ROUTINE_D_DD(name) static_cast<F2>(name)
+#define SF_TABLE_ROUTINE_D_DDD(name) static_cast<F3>(name)
+#define SF_TABLE_ROUTINE_D_DDDD(name) static_cast<F4>(name)
+#define SF_TABLE_ROUTINE_D_ID(name) name##Entry
+#define SF_LIBRARY_ROUTINE_D_ID(name) OrderEntry<name>
+
+#define SF_ENTRY(name, signature, group, routine) \
+  Entry(#name, routine, Group::group, InfoOf(#name, #signature)),
+
+// The calculator's table: the entries marked 1, in manifest order, which is the listing order;
+// the lookup searches from the top. The empty entry ends the table.
+#define SF_CALCULATOR_1(name, signature, group) \
+  SF_ENTRY(name, signature, group, SF_TABLE_ROUTINE_##signature(name))
+#define SF_CALCULATOR_0(name, signature, group)
 constexpr FunctionEntry function_table[] = {
-    Entry("Sin", Sin, Family::CIRCULAR),
-    Entry("Cos", Cos, Family::CIRCULAR),
-    Entry("CosDG", CosDG, Family::CIRCULAR),
-    Entry("Tan", Tan, Family::CIRCULAR),
-    Entry("TanDG", TanDG, Family::CIRCULAR),
-    Entry("Sec", Sec, Family::CIRCULAR),
-    Entry("Csc", Csc, Family::CIRCULAR),
-    Entry("Cot", Cot, Family::CIRCULAR),
-    Entry("ASin", ASin, Family::INVERSE_CIRCULAR),
-    Entry("ACos", ACos, Family::INVERSE_CIRCULAR),
-    Entry("ATan", ATan, Family::INVERSE_CIRCULAR),
-    Entry("ATan2", ATan2, Family::INVERSE_CIRCULAR),
-    Entry("Sinh", Sinh, Family::HYPERBOLIC),
-    Entry("Cosh", Cosh, Family::HYPERBOLIC),
-    Entry("Tanh", Tanh, Family::HYPERBOLIC),
-    Entry("ASinh", ASinh, Family::HYPERBOLIC),
-    Entry("ACosh", ACosh, Family::HYPERBOLIC),
-    Entry("ATanh", ATanh, Family::HYPERBOLIC),
-    Entry("Exp", Exp, Family::EXP_LOG),
-    Entry("Log", Log, Family::EXP_LOG),
-    Entry("Log10", Log10, Family::EXP_LOG),
-    Entry("Sqrt", Sqrt, Family::ROOTS_ROUNDING),
-    Entry("Floor", static_cast<F1>(Floor), Family::ROOTS_ROUNDING),
-    Entry("Ceil", static_cast<F1>(Ceil), Family::ROOTS_ROUNDING),
-    Entry("Abs", static_cast<F1>(Abs), Family::ROOTS_ROUNDING),
-    Entry("Gamma", Gamma, Family::GAMMA_PROBABILITY),
-    Entry("LogGamma", LogGamma, Family::GAMMA_PROBABILITY),
-    Entry("Beta", Beta, Family::GAMMA_PROBABILITY),
-    Entry("Psi", Psi, Family::GAMMA_PROBABILITY),
-    Entry("J0", J0, Family::BESSEL),
-    Entry("J1", J1, Family::BESSEL),
-    Entry("Jv", Jv, Family::BESSEL),
-    Entry("Y0", Y0, Family::BESSEL),
-    Entry("Y1", Y1, Family::BESSEL),
-    Entry("Yv", Yv, Family::BESSEL),
-    Entry("K0", K0, Family::BESSEL),
-    Entry("K1", K1, Family::BESSEL),
-    Entry("I0", I0, Family::BESSEL),
-    Entry("I1", I1, Family::BESSEL),
-    Entry("Iv", Iv, Family::BESSEL),
-    Entry("NormDist", NormDist, Family::GAMMA_PROBABILITY),
-    Entry("InvNormDist", InvNormDist, Family::GAMMA_PROBABILITY),
-    Entry("Q", Q, Family::GAMMA_PROBABILITY),
-    Entry("Erf", Erf, Family::GAMMA_PROBABILITY),
-    Entry("Erfc", Erfc, Family::GAMMA_PROBABILITY),
-    Entry("HyperGeo", HyperGeo, Family::HYPERGEOMETRIC),
-    Entry("Hyp2F1", Hyp2F1, Family::HYPERGEOMETRIC),
-    Entry("Ellpk", Ellpk, Family::ELLIPTIC),
-    Entry("Ellik", Ellik, Family::ELLIPTIC),
-    Entry("Ellpe", Ellpe, Family::ELLIPTIC),
-    Entry("Ellie", Ellie, Family::ELLIPTIC),
-    Entry("SinDG", SinDG, Family::CIRCULAR),
-    Entry("Struve", Struve, Family::BESSEL),
-    Entry("Si", Si, Family::SINE_COSINE_INTEGRALS),
-    Entry("Ci", Ci, Family::SINE_COSINE_INTEGRALS),
-    Entry("Shi", Shi, Family::SINE_COSINE_INTEGRALS),
-    Entry("Chi", Chi, Family::SINE_COSINE_INTEGRALS),
-    Entry("Lorentzian", Lorentzian, Family::ROOTS_ROUNDING),
-    Entry("Jn", JnEntry, Family::BESSEL),
-    Entry("Yn", YnEntry, Family::BESSEL),
-    Entry("Kn", KnEntry, Family::BESSEL),
-    {"", 0, nullptr, nullptr, nullptr, nullptr, nullptr, Family::NONE},
+#define SF_ROUTINE(name, signature, group, folder, calculator, ...) \
+  SF_CALCULATOR_##calculator(name, signature, group)
+#include "mathlib/manifest.h"
+#undef SF_ROUTINE
+    end_entry,
+};
+
+// The library-only routines of doubles, and of an int order rounded as in the table (the sign
+// form is left out).
+#define SF_LIBRARY_1(name, signature, group)
+#define SF_LIBRARY_0(name, signature, group) SF_LIBRARY_##signature(name, group)
+#define SF_LIBRARY_D_D(name, group) SF_ENTRY(name, D_D, group, SF_TABLE_ROUTINE_D_D(name))
+#define SF_LIBRARY_D_DD(name, group) SF_ENTRY(name, D_DD, group, SF_TABLE_ROUTINE_D_DD(name))
+#define SF_LIBRARY_D_DDD(name, group) SF_ENTRY(name, D_DDD, group, SF_TABLE_ROUTINE_D_DDD(name))
+#define SF_LIBRARY_D_DDDD(name, group) SF_ENTRY(name, D_DDDD, group, SF_TABLE_ROUTINE_D_DDDD(name))
+#define SF_LIBRARY_D_ID(name, group) SF_ENTRY(name, D_ID, group, SF_LIBRARY_ROUTINE_D_ID(name))
+#define SF_LIBRARY_D_D_SIGN(name, group)
+constexpr FunctionEntry library_table[] = {
+#define SF_ROUTINE(name, signature, group, folder, calculator, ...) \
+  SF_LIBRARY_##calculator(name, signature, group)
+#include "mathlib/manifest.h"
+#undef SF_ROUTINE
+    end_entry,
 };
 
 constexpr int function_count =
     static_cast<int>(sizeof function_table / sizeof function_table[0]) - 1;
+constexpr int library_count = static_cast<int>(sizeof library_table / sizeof library_table[0]) - 1;
+
+// Every entry carries its manifest entry, of its group and argument count.
+constexpr bool EntriesMatchTheirInfo(const FunctionEntry* table, int count) {
+  for (int i = 0; i < count; ++i) {
+    const FunctionEntry& e = table[i];
+    if (e.info == nullptr || e.info->group != e.group || e.info->arity != e.argument_count)
+      return false;
+  }
+  return true;
+}
+static_assert(EntriesMatchTheirInfo(function_table, function_count));
+static_assert(EntriesMatchTheirInfo(library_table, library_count));
 
 // FNV-1a of a terminated name.
 constexpr std::uint32_t NameHash(const char* name) {
@@ -128,14 +183,16 @@ constexpr NameIndex function_index = [] {
   return index;
 }();
 
-// No name appears twice, so that the index finds the entry the search from the top found.
+// No name appears twice in either table, nor in both, so that the index finds the entry the
+// search from the top found and a library-only name never hides behind a table one.
 constexpr bool NamesAreDistinct() {
-  for (int i = 0; i < function_count; ++i) {
+  for (int i = 0; i < function_count + library_count; ++i) {
     for (int j = 0; j < i; ++j) {
-      const char* a = function_table[i].name;
-      const char* b = function_table[j].name;
-      while (*a != '\0' && *a == *b) ++a, ++b;
-      if (*a == *b) return false;
+      const char* a =
+          i < function_count ? function_table[i].name : library_table[i - function_count].name;
+      const char* b =
+          j < function_count ? function_table[j].name : library_table[j - function_count].name;
+      if (Same(a, b)) return false;
     }
   }
   return true;
@@ -150,6 +207,12 @@ const FunctionEntry* FindFunction(const char* name) {
     const FunctionEntry& entry = function_table[function_index.entry[k]];
     if (function_index.hash[k] == h && std::strcmp(entry.name, name) == 0) return &entry;
   }
+  return nullptr;
+}
+
+const FunctionEntry* FindLibraryFunction(const char* name) {
+  for (int i = 0; i < library_count; ++i)
+    if (std::strcmp(library_table[i].name, name) == 0) return &library_table[i];
   return nullptr;
 }
 
@@ -176,29 +239,56 @@ const FunctionEntry* FunctionAt(int i) {
   return (i >= 0 && i < function_count) ? &function_table[i] : nullptr;
 }
 
-const char* FamilyName(Family family) {
-  switch (family) {
-    case Family::CIRCULAR:
-      return "circular functions (radians and degrees)";
-    case Family::INVERSE_CIRCULAR:
-      return "inverse circular functions";
-    case Family::HYPERBOLIC:
-      return "hyperbolic functions and their inverses";
-    case Family::EXP_LOG:
-      return "exponential and logarithms";
-    case Family::ROOTS_ROUNDING:
-      return "roots, rounding, absolute value and the Lorentzian";
-    case Family::GAMMA_PROBABILITY:
-      return "gamma, beta, psi, error functions and the normal distribution";
-    case Family::BESSEL:
-      return "Bessel and Struve functions";
-    case Family::HYPERGEOMETRIC:
-      return "hypergeometric functions";
-    case Family::ELLIPTIC:
-      return "elliptic integrals";
-    case Family::SINE_COSINE_INTEGRALS:
-      return "sine and cosine integrals";
-    case Family::NONE:
+const FunctionEntry* LibraryFunctionAt(int i) {
+  return (i >= 0 && i < library_count) ? &library_table[i] : nullptr;
+}
+
+const RoutineInfo* RoutineAt(int i) {
+  return (i >= 0 && i < routine_count) ? &routine_info[i] : nullptr;
+}
+
+const char* RoutineCall(const RoutineInfo& info) {
+  // Built once, on the first call (thread-safe), in manifest order.
+  static const std::vector<std::string> calls = [] {
+    std::vector<std::string> texts;
+    for (const RoutineInfo& r : routine_info) {
+      std::string text = std::string(r.name) + "(";
+      const std::string args = r.args;
+      for (std::size_t start = 0, n = 0; start < args.size(); ++n) {
+        std::size_t end = args.find("; ", start);
+        if (end == std::string::npos) end = args.size();
+        text += (n > 0 ? ", " : "") + args.substr(start, args.find(": ", start) - start);
+        start = end + 2;
+      }
+      texts.push_back(text + ")");
+    }
+    return texts;
+  }();
+  const std::ptrdiff_t i = &info - routine_info;
+  return (i >= 0 && i < routine_count) ? calls[static_cast<std::size_t>(i)].c_str() : "";
+}
+
+const char* GroupName(Group group) {
+  switch (group) {
+#define SF_GROUP(enumerator, display, label) \
+  case Group::enumerator:                    \
+    return display;
+#include "mathlib/manifest.h"
+#undef SF_GROUP
+    case Group::NONE:
+      break;
+  }
+  return "";
+}
+
+const char* GroupLabel(Group group) {
+  switch (group) {
+#define SF_GROUP(enumerator, display, label) \
+  case Group::enumerator:                    \
+    return label;
+#include "mathlib/manifest.h"
+#undef SF_GROUP
+    case Group::NONE:
       break;
   }
   return "";

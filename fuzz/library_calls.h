@@ -1,5 +1,5 @@
-// The calls of the library fuzzer and of its replay tool: every public routine, decoded with its
-// arguments from a byte string that favours the awkward doubles, and the properties each call
+// The calls of the library fuzzer and of its replay tool: every public routine of the manifest,
+// decoded with its arguments from a byte string that favours the awkward doubles, and the properties each call
 // must have (a NaN only with a report or a NaN argument; the identities between neighbouring
 // values that always hold).
 #pragma once
@@ -117,7 +117,9 @@ struct Call {
   double args[4] = {};  // the double arguments, in order
 };
 
-enum class Shape { D1, D2, D3, D4, ND };  // doubles only, or an int order and a double
+// The shapes of the manifest's signature classes: doubles only, an int order and a double, or a
+// double and the int* that receives the sign of Gamma.
+enum class Shape { D1, D2, D3, D4, ND, DS };
 
 enum class Parity { NONE, ODD, EVEN };  // f(-x) = -f(x) or f(x), in the first argument
 
@@ -129,13 +131,35 @@ struct Routine {
   double (*d3)(double, double, double) = nullptr;
   double (*d4)(double, double, double, double) = nullptr;
   double (*nd)(int, double) = nullptr;
+  double (*ds)(double, int*) = nullptr;
   Parity parity = Parity::NONE;
 };
 
-inline Routine R1(const char* name, double (*f)(double), Parity parity = Parity::NONE) {
+// The routines of one double argument that are odd or even in it.
+inline Parity ParityOf(const char* name) {
+  static const struct {
+    const char* name;
+    Parity parity;
+  } parities[] = {
+      {"Sin", Parity::ODD},         {"Cos", Parity::EVEN},   {"Tan", Parity::ODD},
+      {"Sec", Parity::EVEN},        {"Csc", Parity::ODD},    {"Cot", Parity::ODD},
+      {"SinDG", Parity::ODD},       {"CosDG", Parity::EVEN}, {"TanDG", Parity::ODD},
+      {"ASin", Parity::ODD},        {"ATan", Parity::ODD},   {"Sinh", Parity::ODD},
+      {"Cosh", Parity::EVEN},       {"Tanh", Parity::ODD},   {"ASinh", Parity::ODD},
+      {"ATanh", Parity::ODD},       {"Cbrt", Parity::ODD},   {"Abs", Parity::EVEN},
+      {"Lorentzian", Parity::EVEN}, {"Erf", Parity::ODD},    {"J0", Parity::EVEN},
+      {"J1", Parity::ODD},          {"I0", Parity::EVEN},    {"I1", Parity::ODD},
+      {"Si", Parity::ODD},          {"Shi", Parity::ODD},
+  };
+  for (const auto& p : parities)
+    if (std::strcmp(p.name, name) == 0) return p.parity;
+  return Parity::NONE;
+}
+
+inline Routine R1(const char* name, double (*f)(double)) {
   Routine r{name, Shape::D1};
   r.d1 = f;
-  r.parity = parity;
+  r.parity = ParityOf(name);
   return r;
 }
 inline Routine R2(const char* name, double (*f)(double, double)) {
@@ -158,84 +182,42 @@ inline Routine RN(const char* name, double (*f)(int, double)) {
   r.nd = f;
   return r;
 }
+inline Routine RS(const char* name, double (*f)(double, int*)) {
+  Routine r{name, Shape::DS};
+  r.ds = f;
+  return r;
+}
 
-// Every public routine: the 61 table functions (the integer-order ones with int orders) and Pow
-// and Cbrt.
+// Every public routine and overload, in the order of the manifest (mathlib/manifest.h): the
+// integer-order ones with int orders, the sign form of LogGamma with its pointer. A routine's
+// row is its place in this list, which the first byte of an input selects.
 inline const std::vector<Routine>& Routines() {
   static const std::vector<Routine> routines = {
-      R1("Sin", Sin, Parity::ODD),
-      R1("Cos", Cos, Parity::EVEN),
-      R1("Tan", Tan, Parity::ODD),
-      R1("Sec", Sec, Parity::EVEN),
-      R1("Csc", Csc, Parity::ODD),
-      R1("Cot", Cot, Parity::ODD),
-      R1("SinDG", SinDG, Parity::ODD),
-      R1("CosDG", CosDG, Parity::EVEN),
-      R1("TanDG", TanDG, Parity::ODD),
-      R1("ASin", ASin, Parity::ODD),
-      R1("ACos", ACos),
-      R1("ATan", ATan, Parity::ODD),
-      R2("ATan2", ATan2),
-      R1("Sinh", Sinh, Parity::ODD),
-      R1("Cosh", Cosh, Parity::EVEN),
-      R1("Tanh", Tanh, Parity::ODD),
-      R1("ASinh", ASinh, Parity::ODD),
-      R1("ACosh", ACosh),
-      R1("ATanh", ATanh, Parity::ODD),
-      R1("Exp", Exp),
-      R1("Log", Log),
-      R1("Log10", Log10),
-      R1("Sqrt", Sqrt),
-      R1("Cbrt", Cbrt, Parity::ODD),
-      R2("Pow", Pow),
-      R1("Floor", [](double x) { return Floor(x); }),
-      R1("Ceil", [](double x) { return Ceil(x); }),
-      R1(
-          "Abs", [](double x) { return Abs(x); }, Parity::EVEN),
-      R1("Lorentzian", Lorentzian, Parity::EVEN),
-      R1("Gamma", Gamma),
-      R1("LogGamma", [](double x) { return LogGamma(x); }),
-      R2("Beta", Beta),
-      R1("Psi", Psi),
-      R1("Erf", Erf, Parity::ODD),
-      R1("Erfc", Erfc),
-      R1("NormDist", NormDist),
-      R1("InvNormDist", InvNormDist),
-      R1("Q", Q),
-      R1("J0", J0, Parity::EVEN),
-      R1("J1", J1, Parity::ODD),
-      R1("Y0", Y0),
-      R1("Y1", Y1),
-      RN("Jn", Jn),
-      RN("Yn", Yn),
-      R2("Jv", Jv),
-      R2("Yv", Yv),
-      R1("I0", I0, Parity::EVEN),
-      R1("I1", I1, Parity::ODD),
-      R2("Iv", Iv),
-      R1("K0", K0),
-      R1("K1", K1),
-      RN("Kn", Kn),
-      R2("Struve", Struve),
-      R3("HyperGeo", HyperGeo),
-      R4("Hyp2F1", Hyp2F1),
-      R1("Ellpk", Ellpk),
-      R1("Ellpe", Ellpe),
-      R2("Ellik", Ellik),
-      R2("Ellie", Ellie),
-      R1("Si", Si, Parity::ODD),
-      R1("Ci", Ci),
-      R1("Shi", Shi, Parity::ODD),
-      R1("Chi", Chi),
+#define SF_FUZZ_D_D(name) R1(#name, static_cast<double (*)(double)>(name))
+#define SF_FUZZ_D_DD(name) R2(#name, name)
+#define SF_FUZZ_D_DDD(name) R3(#name, name)
+#define SF_FUZZ_D_DDDD(name) R4(#name, name)
+#define SF_FUZZ_D_ID(name) RN(#name, name)
+#define SF_FUZZ_D_D_SIGN(name) RS(#name, static_cast<double (*)(double, int*)>(name))
+#define SF_ROUTINE(name, signature, ...) SF_FUZZ_##signature(name),
+#include "mathlib/manifest.h"
+#undef SF_ROUTINE
+#undef SF_FUZZ_D_D
+#undef SF_FUZZ_D_DD
+#undef SF_FUZZ_D_DDD
+#undef SF_FUZZ_D_DDDD
+#undef SF_FUZZ_D_ID
+#undef SF_FUZZ_D_D_SIGN
   };
   return routines;
 }
 
+// The double arguments of a shape.
 inline int ArgumentCount(Shape shape) {
   switch (shape) {
     case Shape::D1:
-      return 1;
     case Shape::ND:
+    case Shape::DS:
       return 1;
     case Shape::D2:
       return 2;
@@ -257,8 +239,9 @@ inline Call Decode(const std::uint8_t* data, std::size_t size) {
   return call;
 }
 
-// The routine of call with its own arguments a (and order n).
-inline double Evaluate(const Routine& r, int n, const double* a) {
+// The routine of call with its own arguments a (and order n); the sign form's sign goes to
+// *sign when sign is not null.
+inline double Evaluate(const Routine& r, int n, const double* a, int* sign = nullptr) {
   switch (r.shape) {
     case Shape::D1:
       return r.d1(a[0]);
@@ -270,6 +253,12 @@ inline double Evaluate(const Routine& r, int n, const double* a) {
       return r.d4(a[0], a[1], a[2], a[3]);
     case Shape::ND:
       return r.nd(n, a[0]);
+    case Shape::DS: {
+      int s = 0;
+      const double v = r.ds(a[0], &s);
+      if (sign != nullptr) *sign = s;
+      return v;
+    }
   }
   return 0;
 }
@@ -284,7 +273,7 @@ inline std::string Describe(const Call& call) {
     std::snprintf(buffer, sizeof buffer, "%s%.17g", i ? ", " : "", call.args[i]);
     s += buffer;
   }
-  return s + ")";
+  return s + (r.shape == Shape::DS ? ", &sign)" : ")");
 }
 
 }  // namespace sf::fuzz

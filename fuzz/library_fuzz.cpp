@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <set>
 #include <string>
@@ -76,10 +77,19 @@ double Quiet(F f, bool* reported) {
   return v;
 }
 
-void CheckIdentities(const Call& call, const Routine& r, double value) {
+void CheckIdentities(const Call& call, const Routine& r, double value, int sign) {
   const double* a = call.args;
   const double x = a[0];
   bool reported = false;
+  // The sign form of LogGamma: the bits of the one-argument form, and the sign of Gamma(x) that
+  // the one-argument form leaves.
+  if (r.shape == Shape::DS) {
+    const double plain = Quiet([&] { return sf::LogGamma(x); }, &reported);
+    if (std::memcmp(&plain, &value, sizeof value) != 0) Fail(call, "is not LogGamma(x)", plain);
+    if ((sign != 1 && sign != -1) || sign != sf::gamma_sign)
+      Fail(call, "writes another sign than LogGamma(x) leaves", sign);
+    return;
+  }
   auto f1 = [&](double t) { return Quiet([&] { return r.d1(t); }, &reported); };
   // Parity: exact up to the rounding of a reduction that the two signs share (2 ulp).
   if (r.parity != Parity::NONE && std::isfinite(x)) {
@@ -182,13 +192,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Call call = sf::fuzz::Decode(data, size);
   const Routine& r = sf::fuzz::Routines()[call.routine];
   sf::math_error_text[0] = '\0';
-  const double value = sf::fuzz::Evaluate(r, call.order, call.args);
+  int sign = 0;
+  const double value = sf::fuzz::Evaluate(r, call.order, call.args, &sign);
   bool nan_argument = false;
   for (int i = 0; i < sf::fuzz::ArgumentCount(r.shape); ++i)
     nan_argument |= std::isnan(call.args[i]);
   if (std::isnan(value) && !nan_argument && sf::math_error_text[0] == '\0' &&
       !SpecifiedQuietNaN(call, r))
     Fail(call, "is NaN without a report", value);
-  if (sf::math_error_text[0] == '\0' && !nan_argument) CheckIdentities(call, r, value);
+  if (sf::math_error_text[0] == '\0' && !nan_argument) CheckIdentities(call, r, value, sign);
   return 0;
 }

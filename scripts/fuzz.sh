@@ -24,7 +24,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for target in "${targets[@]}"; do
   case "$target" in
-    evaluate_fuzz) seeds=fuzz/corpus dict=fuzz/evaluate.dict max_len=256 corpus="$work/evaluate" ;;
+    evaluate_fuzz) seeds=fuzz/corpus dict=build-fuzz/fuzz/evaluate.dict max_len=256 corpus="$work/evaluate" ;;
     library_fuzz) seeds=fuzz/library_corpus dict=fuzz/library.dict max_len=64
       corpus=build-fuzz/library_corpus ;;
     *) echo "unknown target $target" >&2; exit 2 ;;

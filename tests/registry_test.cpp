@@ -1,7 +1,11 @@
-// The function table's adapter routines.
+// The function tables and their adapter routines.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
 
 #include "eval/registry.h"
 #include "mathlib/library.h"
@@ -9,46 +13,115 @@
 
 namespace {
 
-TEST(Registry, TableHoldsTheSixtyOneFunctionsInListingOrder) {
-  const struct {
-    const char* name;
-    int argument_count;
-  } expected[] = {
-      {"Sin", 1},      {"Cos", 1},         {"CosDG", 1},      {"Tan", 1},   {"TanDG", 1},
-      {"Sec", 1},      {"Csc", 1},         {"Cot", 1},        {"ASin", 1},  {"ACos", 1},
-      {"ATan", 1},     {"ATan2", 2},       {"Sinh", 1},       {"Cosh", 1},  {"Tanh", 1},
-      {"ASinh", 1},    {"ACosh", 1},       {"ATanh", 1},      {"Exp", 1},   {"Log", 1},
-      {"Log10", 1},    {"Sqrt", 1},        {"Floor", 1},      {"Ceil", 1},  {"Abs", 1},
-      {"Gamma", 1},    {"LogGamma", 1},    {"Beta", 2},       {"Psi", 1},   {"J0", 1},
-      {"J1", 1},       {"Jv", 2},          {"Y0", 1},         {"Y1", 1},    {"Yv", 2},
-      {"K0", 1},       {"K1", 1},          {"I0", 1},         {"I1", 1},    {"Iv", 2},
-      {"NormDist", 1}, {"InvNormDist", 1}, {"Q", 1},          {"Erf", 1},   {"Erfc", 1},
-      {"HyperGeo", 3}, {"Hyp2F1", 4},      {"Ellpk", 1},      {"Ellik", 2}, {"Ellpe", 1},
-      {"Ellie", 2},    {"SinDG", 1},       {"Struve", 2},     {"Si", 1},    {"Ci", 1},
-      {"Shi", 1},      {"Chi", 1},         {"Lorentzian", 1}, {"Jn", 2},    {"Yn", 2},
-      {"Kn", 2},
-  };
-  int i = 0;
-  for (const auto& row : expected) {
-    SCOPED_TRACE(row.name);
-    EXPECT_STREQ(sf::FunctionName(i), row.name);
-    const sf::FunctionEntry* entry = sf::FindFunction(row.name);
-    ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->argument_count, row.argument_count);
-    ++i;
-  }
-  EXPECT_STREQ(sf::FunctionName(61), "");
+std::string ReadTranscript(const std::string& name) {
+  std::ifstream in(std::string(SFCALC_TRANSCRIPT_DIR) + "/" + name);
+  EXPECT_TRUE(in) << "cannot read " << name;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
-TEST(Registry, EveryRowBelongsToANamedFamily) {
+// The table against the dialogue's listing (the names in table order, which is the lookup
+// order) and the listing by family (each name's group), as the console transcripts hold them.
+TEST(Registry, TableHoldsTheListingsOfTheTranscriptsInTheirOrder) {
+  const std::string dialogue = ReadTranscript("listing_answer_y.err");
+  const std::string question = "List available functions (y,n)? ";
+  const std::size_t begin = dialogue.find(question) + question.size();
+  std::istringstream names(dialogue.substr(begin, dialogue.find("Enter expression") - begin));
+  int i = 0;
+  for (std::string name; names >> name; ++i) {
+    SCOPED_TRACE(name);
+    EXPECT_STREQ(sf::FunctionName(i), name.c_str());
+  }
+  EXPECT_EQ(i, 61);
+  EXPECT_STREQ(sf::FunctionName(i), "");
+
+  // The listing by family: a heading per group, then one indented line per function that starts
+  // with its name. Every table function is listed under the display name of its group.
+  std::istringstream by_family(ReadTranscript("option_list.out"));
+  std::string family;
+  std::set<std::string> listed;
+  for (std::string line; std::getline(by_family, line);) {
+    if (line.empty()) continue;
+    if (line[0] != ' ') {
+      family = line.substr(0, line.size() - 1);  // without the colon
+      continue;
+    }
+    const std::size_t start = line.find_first_not_of(' ');
+    const std::size_t end = line.find_first_not_of(
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", start);
+    const std::string name = line.substr(start, end - start);
+    SCOPED_TRACE(name);
+    const sf::FunctionEntry* entry = sf::FindFunction(name.c_str());
+    if (entry == nullptr) entry = sf::FindLibraryFunction(name.c_str());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(sf::GroupName(entry->group), family);
+    listed.insert(name);
+  }
+  for (int k = 0; const sf::FunctionEntry* entry = sf::FunctionAt(k); ++k)
+    EXPECT_EQ(listed.count(entry->name), 1u) << entry->name << " is not in the listing by family";
+}
+
+TEST(Registry, EveryRowBelongsToANamedGroupAndCarriesItsManifestEntry) {
   int rows = 0;
   for (int i = 0; const sf::FunctionEntry* entry = sf::FunctionAt(i); ++i, ++rows) {
     SCOPED_TRACE(entry->name);
-    EXPECT_NE(entry->family, sf::Family::NONE);
-    EXPECT_STRNE(sf::FamilyName(entry->family), "");
+    EXPECT_NE(entry->group, sf::Group::NONE);
+    EXPECT_STRNE(sf::GroupName(entry->group), "");
+    ASSERT_NE(entry->info, nullptr);
+    EXPECT_STREQ(entry->info->name, entry->name);
+    EXPECT_TRUE(entry->info->calculator);
+    EXPECT_EQ(entry->info->group, entry->group);
   }
   EXPECT_EQ(rows, 61);
   EXPECT_EQ(sf::FunctionAt(61), nullptr);
+}
+
+// The library-only routines of double arguments are found by FindLibraryFunction alone, and the
+// table's names by FindFunction alone; the sign form of LogGamma is in neither.
+TEST(Registry, LibraryOnlyRoutinesAreApartFromTheTable) {
+  const double args[] = {8.0, 3.0};
+  const sf::FunctionEntry* pow = sf::FindLibraryFunction("Pow");
+  ASSERT_NE(pow, nullptr);
+  EXPECT_EQ(pow->argument_count, 2);
+  EXPECT_EQ(sf::CallFunction(*pow, args), sf::Pow(8.0, 3.0));
+  const sf::FunctionEntry* cbrt = sf::FindLibraryFunction("Cbrt");
+  ASSERT_NE(cbrt, nullptr);
+  EXPECT_EQ(sf::CallFunction(*cbrt, args), 2.0);
+  EXPECT_FALSE(cbrt->info->calculator);
+  for (const char* name : {"Sin", "LogGamma", "pow", "Nope", ""}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(sf::FindLibraryFunction(name), nullptr);
+  }
+  for (const char* name : {"Pow", "Cbrt"}) EXPECT_EQ(sf::FindFunction(name), nullptr) << name;
+  for (int i = 0; const sf::FunctionEntry* entry = sf::LibraryFunctionAt(i); ++i)
+    EXPECT_EQ(sf::FindLibraryFunction(entry->name), entry) << entry->name;
+}
+
+TEST(Registry, RoutineInfoGivesTheCallWithItsArgumentNames) {
+  const struct {
+    const char* name;
+    const char* call;
+  } cases[] = {{"Ellik", "Ellik(phi, m)"},
+               {"Jn", "Jn(n, x)"},
+               {"ATan2", "ATan2(y, x)"},
+               {"Hyp2F1", "Hyp2F1(a, b, c, x)"},
+               {"Sin", "Sin(x)"}};
+  for (const auto& c : cases) {
+    const sf::FunctionEntry* entry = sf::FindFunction(c.name);
+    ASSERT_NE(entry, nullptr) << c.name;
+    EXPECT_STREQ(sf::RoutineCall(*entry->info), c.call);
+  }
+  bool sign_form = false;
+  for (int i = 0; const sf::RoutineInfo* info = sf::RoutineAt(i); ++i) {
+    if (std::string(info->signature) == "D_D_SIGN") {
+      sign_form = true;
+      EXPECT_STREQ(sf::RoutineCall(*info), "LogGamma(x, sign)");
+    }
+  }
+  EXPECT_TRUE(sign_form);
+  EXPECT_STREQ(sf::GroupLabel(sf::FindFunction("J0")->group), "bessel");
+  EXPECT_STREQ(sf::GroupName(sf::Group::NONE), "");
 }
 
 TEST(Registry, CallPassesArgumentsInOrder) {

@@ -1,12 +1,15 @@
-// Every family of the function library called from 8 threads at once: each thread's results,
+// Every routine of the function library called from 8 threads at once: each thread's results,
 // reports (text, kind and routine) and gamma signs must be the bits of a single-threaded run. The
 // library keeps its reports and the sign of gamma per thread and holds no other mutable state.
 // Also run under ThreadSanitizer (scripts/tsan.sh).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <barrier>
+#include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "mathlib/library.h"
+#include "support/reference_table.h"
 #include "support/test_support.h"
 
 namespace {
@@ -61,97 +65,75 @@ int Order(double v) {
 
 struct Routine {
   const char* name;
+  std::string tables;  // the prefix of its reference tables: "ellik_"
   int arity;
   std::function<double(const double*)> routine;
-  double lo, hi;  // range of the random arguments (the first one, for orders and parameters)
 };
 
-// Every family, each routine over arguments that reach its main paths and its failures.
-std::vector<Routine> Routines() {
-  using A = const double*;
-  return {
-      {"Exp", 1, [](A a) { return sf::Exp(a[0]); }, -800, 800},
-      {"Log", 1, [](A a) { return sf::Log(a[0]); }, -10, 100},
-      {"Log10", 1, [](A a) { return sf::Log10(a[0]); }, -10, 100},
-      {"Sqrt", 1, [](A a) { return sf::Sqrt(a[0]); }, -10, 100},
-      {"Cbrt", 1, [](A a) { return sf::Cbrt(a[0]); }, -100, 100},
-      {"Pow", 2, [](A a) { return sf::Pow(a[0], a[1]); }, -4, 4},
-      {"Sin", 1, [](A a) { return sf::Sin(a[0]); }, -2e9, 2e9},
-      {"Cos", 1, [](A a) { return sf::Cos(a[0]); }, -20, 20},
-      {"Tan", 1, [](A a) { return sf::Tan(a[0]); }, -20, 20},
-      {"Sec", 1, [](A a) { return sf::Sec(a[0]); }, -20, 20},
-      {"Csc", 1, [](A a) { return sf::Csc(a[0]); }, -20, 20},
-      {"Cot", 1, [](A a) { return sf::Cot(a[0]); }, -20, 20},
-      {"SinDG", 1, [](A a) { return sf::SinDG(a[0]); }, -720, 720},
-      {"CosDG", 1, [](A a) { return sf::CosDG(a[0]); }, -720, 720},
-      {"TanDG", 1, [](A a) { return sf::TanDG(a[0]); }, -720, 720},
-      {"ASin", 1, [](A a) { return sf::ASin(a[0]); }, -1.5, 1.5},
-      {"ACos", 1, [](A a) { return sf::ACos(a[0]); }, -1.5, 1.5},
-      {"ATan", 1, [](A a) { return sf::ATan(a[0]); }, -20, 20},
-      {"ATan2", 2, [](A a) { return sf::ATan2(a[0], a[1]); }, -20, 20},
-      {"Sinh", 1, [](A a) { return sf::Sinh(a[0]); }, -800, 800},
-      {"Cosh", 1, [](A a) { return sf::Cosh(a[0]); }, -800, 800},
-      {"Tanh", 1, [](A a) { return sf::Tanh(a[0]); }, -20, 20},
-      {"ASinh", 1, [](A a) { return sf::ASinh(a[0]); }, -20, 20},
-      {"ACosh", 1, [](A a) { return sf::ACosh(a[0]); }, -2, 20},
-      {"ATanh", 1, [](A a) { return sf::ATanh(a[0]); }, -1.5, 1.5},
-      {"Floor", 1, [](A a) { return sf::Floor(a[0]); }, -20, 20},
-      {"Ceil", 1, [](A a) { return sf::Ceil(a[0]); }, -20, 20},
-      {"Abs", 1, [](A a) { return sf::Abs(a[0]); }, -20, 20},
-      {"Lorentzian", 1, [](A a) { return sf::Lorentzian(a[0]); }, -20, 20},
-      {"Gamma", 1, [](A a) { return sf::Gamma(a[0]); }, -40, 40},
-      {"LogGamma", 1, [](A a) { return sf::LogGamma(a[0]); }, -40, 40},
-      {"LogGamma(x, &sign)",
-       1,
-       [](A a) {
-         int sign = 0;
-         const double y = sf::LogGamma(a[0], &sign);
-         // The sign through the pointer is the thread's own gamma_sign.
-         return sign == sf::gamma_sign ? y : kNaN;
-       },
-       -40,
-       40},
-      {"Beta", 2, [](A a) { return sf::Beta(a[0], a[1]); }, -10, 200},
-      {"Psi", 1, [](A a) { return sf::Psi(a[0]); }, -10, 20},
-      {"Erf", 1, [](A a) { return sf::Erf(a[0]); }, -30, 30},
-      {"Erfc", 1, [](A a) { return sf::Erfc(a[0]); }, -30, 30},
-      {"NormDist", 1, [](A a) { return sf::NormDist(a[0]); }, -40, 40},
-      {"InvNormDist", 1, [](A a) { return sf::InvNormDist(a[0]); }, -0.2, 1.2},
-      {"Q", 1, [](A a) { return sf::Q(a[0]); }, -40, 40},
-      {"J0", 1, [](A a) { return sf::J0(a[0]); }, -40, 40},
-      {"J1", 1, [](A a) { return sf::J1(a[0]); }, -40, 40},
-      {"Jn", 2, [](A a) { return sf::Jn(Order(a[0]), a[1]); }, -10, 40},
-      {"Jv", 2, [](A a) { return sf::Jv(a[0], a[1]); }, -10, 20},
-      {"Y0", 1, [](A a) { return sf::Y0(a[0]); }, -5, 40},
-      {"Y1", 1, [](A a) { return sf::Y1(a[0]); }, -5, 40},
-      {"Yn", 2, [](A a) { return sf::Yn(Order(a[0]), a[1]); }, -10, 40},
-      {"Yv", 2, [](A a) { return sf::Yv(a[0], a[1]); }, -10, 20},
-      {"I0", 1, [](A a) { return sf::I0(a[0]); }, -800, 800},
-      {"I1", 1, [](A a) { return sf::I1(a[0]); }, -800, 800},
-      {"Iv", 2, [](A a) { return sf::Iv(a[0], a[1]); }, -10, 20},
-      {"K0", 1, [](A a) { return sf::K0(a[0]); }, -5, 40},
-      {"K1", 1, [](A a) { return sf::K1(a[0]); }, -5, 40},
-      {"Kn", 2, [](A a) { return sf::Kn(Order(a[0]), a[1]); }, -5, 40},
-      {"Struve", 2, [](A a) { return sf::Struve(a[0], a[1]); }, -5, 20},
-      {"HyperGeo", 3, [](A a) { return sf::HyperGeo(a[0], a[1], a[2]); }, -5, 10},
-      {"Hyp2F1", 4, [](A a) { return sf::Hyp2F1(a[0], a[1], a[2], a[3] / 10); }, -5, 10},
-      {"Ellpk", 1, [](A a) { return sf::Ellpk(a[0]); }, -0.2, 1.2},
-      {"Ellpe", 1, [](A a) { return sf::Ellpe(a[0]); }, -0.2, 1.2},
-      {"Ellik", 2, [](A a) { return sf::Ellik(a[0], a[1] / 10); }, -10, 11},
-      {"Ellie", 2, [](A a) { return sf::Ellie(a[0], a[1] / 10); }, -10, 11},
-      {"Si", 1, [](A a) { return sf::Si(a[0]); }, -100, 100},
-      {"Ci", 1, [](A a) { return sf::Ci(a[0]); }, -100, 100},
-      {"Shi", 1, [](A a) { return sf::Shi(a[0]); }, -100, 100},
-      {"Chi", 1, [](A a) { return sf::Chi(a[0]); }, -100, 100},
-  };
+std::string Lower(const char* name) {
+  std::string s = name;
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
 }
 
-// For each routine: the special doubles in every argument position, then seeded random
-// arguments in its range (the arguments after the first in [-20, 20] scaled by the routine).
-std::vector<Call> Calls(int random_per_routine) {
+// Every routine and overload of the manifest (mathlib/manifest.h).
+std::vector<Routine> Routines() {
+  using A = const double*;
+  std::vector<Routine> routines;
+#define SF_THREADS_D_D(name) 1, [](A a) { return sf::name(a[0]); }
+#define SF_THREADS_D_DD(name) 2, [](A a) { return sf::name(a[0], a[1]); }
+#define SF_THREADS_D_DDD(name) 3, [](A a) { return sf::name(a[0], a[1], a[2]); }
+#define SF_THREADS_D_DDDD(name) 4, [](A a) { return sf::name(a[0], a[1], a[2], a[3]); }
+#define SF_THREADS_D_ID(name) 2, [](A a) { return sf::name(Order(a[0]), a[1]); }
+  // The sign through the pointer is the thread's own gamma_sign.
+#define SF_THREADS_D_D_SIGN(name)             \
+  1, [](A a) {                                \
+    int sign = 0;                             \
+    const double y = sf::name(a[0], &sign);   \
+    return sign == sf::gamma_sign ? y : kNaN; \
+  }
+#define SF_ROUTINE(name, signature, ...) \
+  routines.push_back({#name, Lower(#name) + "_", SF_THREADS_##signature(name)});
+#include "mathlib/manifest.h"
+#undef SF_ROUTINE
+  return routines;
+}
+
+// The arguments of a routine's reference tables (tests/data/<name>_*.tsv, which cover the
+// regions of its methods), at most count rows spread evenly over them.
+std::vector<std::vector<double>> TableArguments(const Routine& r, std::size_t count) {
+  std::vector<std::string> tables;
+  for (const auto& file : std::filesystem::directory_iterator(SFCALC_TEST_DATA_DIR)) {
+    const std::string name = file.path().filename().string();
+    if (name.rfind(r.tables, 0) == 0 && file.path().extension() == ".tsv")
+      tables.push_back(file.path().stem().string());
+  }
+  std::sort(tables.begin(), tables.end());
+  std::vector<std::vector<double>> all;
+  for (const std::string& table : tables) {
+    for (const sf::test::ReferenceCase& c : sf::test::LoadTable(table)) {
+      // Some tables carry a further column (a scale) after the arguments.
+      if (static_cast<int>(c.args.size()) < r.arity) {
+        ADD_FAILURE() << table << " has " << c.args.size() << " columns, " << r.name << " takes "
+                      << r.arity << " arguments";
+        return {};
+      }
+      all.emplace_back(c.args.begin(), c.args.begin() + r.arity);
+    }
+  }
+  std::vector<std::vector<double>> chosen;
+  const std::size_t step = all.size() / count + 1;
+  for (std::size_t i = 0; i < all.size(); i += step) chosen.push_back(all[i]);
+  return chosen;
+}
+
+// For each routine: the special doubles in every argument position, the arguments of rows of its
+// reference tables, and seeded random arguments in [-20, 20].
+std::vector<Call> Calls(int rows_per_routine, int random_per_routine) {
   const double special[] = {0.0, -0.0, 1.0, -1.0, 0.5, -2.0, kInf, -kInf, kNaN, 1e300, -1e-300};
   std::vector<Call> calls;
   std::mt19937_64 rng(20261225);
+  std::uniform_real_distribution<double> uniform(-20, 20);
   for (const Routine& r : Routines()) {
     for (double s : special) {
       for (int position = 0; position < r.arity; ++position) {
@@ -160,10 +142,13 @@ std::vector<Call> Calls(int random_per_routine) {
         calls.push_back(c);
       }
     }
-    std::uniform_real_distribution<double> first(r.lo, r.hi);
-    std::uniform_real_distribution<double> other(-20, 20);
+    for (const std::vector<double>& args : TableArguments(r, rows_per_routine)) {
+      Call c{r.name, r.routine, {}};
+      std::copy(args.begin(), args.end(), c.args);
+      calls.push_back(c);
+    }
     for (int i = 0; i < random_per_routine; ++i) {
-      Call c{r.name, r.routine, {first(rng), other(rng), other(rng), other(rng)}};
+      Call c{r.name, r.routine, {uniform(rng), uniform(rng), uniform(rng), uniform(rng)}};
       calls.push_back(c);
     }
   }
@@ -171,7 +156,7 @@ std::vector<Call> Calls(int random_per_routine) {
 }
 
 TEST(Threads, EveryFamilyGivesTheSingleThreadedBitsAndReports) {
-  const std::vector<Call> calls = Calls(300);
+  const std::vector<Call> calls = Calls(200, 100);
   std::vector<Outcome> expected;
   expected.reserve(calls.size());
   for (const Call& c : calls) expected.push_back(Observe(c));

@@ -54,11 +54,13 @@ if(SHARED)
       list(APPEND c_functions_mathlib ${symbol})
     endif()
   endforeach()
-  foreach(pair "libsfcalc.so;mathlib.map;mathlib" "libsfcalc-eval.so;eval.map;eval")
+  # The function library's script is written by its build from the manifest.
+  foreach(pair "libsfcalc.so;${BUILD_DIR}/mathlib.map;mathlib"
+      "libsfcalc-eval.so;${SOURCE_DIR}/cmake/eval.map;eval")
     list(GET pair 0 library)
     list(GET pair 1 map)
     list(GET pair 2 part)
-    file(STRINGS ${SOURCE_DIR}/cmake/${map} lines REGEX "^ *\"")
+    file(STRINGS ${map} lines REGEX "^ *\"")
     set(expected ${c_functions_${part}})
     foreach(line IN LISTS lines)
       string(REGEX REPLACE "^ *\"(.*)\";$" "\\1" symbol "${line}")
@@ -87,8 +89,10 @@ if(SHARED)
   endif()
 endif()
 
+# The consumer calls every routine of the manifest, which it reads from the source tree.
 run(${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/project -B ${WORK_DIR}/build
-    -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_BUILD_TYPE=Release)
+    -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_BUILD_TYPE=Release
+    -DSFCALC_SOURCE_DIR=${SOURCE_DIR})
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 run(${WORK_DIR}/build/consumer)
 message(STATUS "find_package: ${run_output}")
@@ -98,7 +102,7 @@ run(pkg-config --cflags --libs sfcalc)
 string(STRIP "${run_output}" flags)
 separate_arguments(flags UNIX_COMMAND "${flags}")
 set(project ${CMAKE_CURRENT_LIST_DIR}/project)
-run(${CXX} -std=c++17 -Wall -Wextra -Wpedantic -Werror -I${project} ${project}/main.cpp
+run(${CXX} -std=c++17 -Wall -Wextra -Wpedantic -Werror -I${project} -I${SOURCE_DIR} ${project}/main.cpp
     ${project}/special.cpp ${flags} -Wl,-rpath,${prefix}/${LIBDIR}
     -o ${WORK_DIR}/pkg_config_consumer)
 run(${WORK_DIR}/pkg_config_consumer)

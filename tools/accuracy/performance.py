@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """The speed report: builds bench/peers_bench (a Release build with -DSFCALC_PEERS_BENCH=ON, in the
-cache folder), runs it with a few short repetitions and writes docs/PERFORMANCE.md: per family,
+cache folder), runs it with a few short repetitions and writes docs/PERFORMANCE.md: per group,
 the time per call of sfcalc and of each peer that has the function on the same inputs, sfcalc's
 ratio to the fastest peer, and the spread of the repetitions.
 
@@ -21,19 +21,14 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 
 PEERS = ["libm", "libstdc++", "GSL", "Boost", "Boost (no promotion)"]
-FAMILIES = [
-    ("Circular and inverse circular", ["Sin", "Cos", "Tan", "Sec", "Csc", "Cot", "SinDG", "CosDG", "TanDG",
-                                       "ASin", "ACos", "ATan", "ATan2"]),
-    ("Hyperbolic", ["Sinh", "Cosh", "Tanh", "ASinh", "ACosh", "ATanh"]),
-    ("Exponential, logarithms, powers, roots", ["Exp", "Log", "Log10", "Sqrt", "Cbrt", "Pow", "Floor", "Ceil",
-                                                "Abs", "Lorentzian"]),
-    ("Gamma and probability", ["Gamma", "LogGamma", "Beta", "Psi", "Erf", "Erfc", "NormDist", "InvNormDist", "Q"]),
-    ("Bessel and Struve", ["J0", "J1", "Jn", "Jv", "Y0", "Y1", "Yn", "Yv", "I0", "I1", "Iv", "K0", "K1", "Kn",
-                           "Struve"]),
-    ("Hypergeometric", ["HyperGeo", "Hyp2F1"]),
-    ("Elliptic integrals", ["Ellpk", "Ellpe", "Ellik", "Ellie"]),
-    ("Sine and cosine integrals", ["Si", "Ci", "Shi", "Chi"]),
-]
+# The report's sections: the groups of the manifest of public routines (mathlib/manifest.h) in
+# the listing's order, each with its routines of double arguments in manifest order.
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+import manifest  # noqa: E402
+
+FAMILIES = [(g.display[:1].upper() + g.display[1:],
+             [r.name for r in manifest.callable_routines() if r.group == g.enum])
+            for g in manifest.GROUPS]
 
 
 def log(*a):

@@ -8,7 +8,9 @@ additions and products), so the points are the same doubles on every machine; ch
 doubles on both sides of a switch point) come after the drawn ones.
 """
 import math
+import os
 import random
+import sys
 import zlib
 
 N = 2000
@@ -638,3 +640,21 @@ for _s in FUNCTIONS["Pow"]:
 for _name, _segs in FUNCTIONS.items():
     for _s in _segs:
         _s.function = _name
+
+# The routines, and their order in the report, come from the manifest of public routines
+# (mathlib/manifest.h): every routine of double arguments, group by group in the listing's order
+# and in manifest order within a group. A routine without segments, or segments of a name the
+# manifest lacks, stop the tools here.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import manifest  # noqa: E402
+
+_routines = manifest.callable_routines()
+_missing = [r.name for r in _routines if r.name not in FUNCTIONS]
+_unknown = sorted(set(FUNCTIONS) - {r.name for r in _routines})
+if _missing or _unknown:
+    raise ValueError("segments.py: no segments for %s; segments of routines the manifest lacks: %s"
+                     % (", ".join(_missing) or "none", ", ".join(_unknown) or "none"))
+_rank = {g.enum: i for i, g in enumerate(manifest.GROUPS)}
+ROUTINES = sorted(_routines, key=lambda r: _rank[r.group])  # stable: manifest order in a group
+FUNCTIONS = {r.name: FUNCTIONS[r.name] for r in ROUTINES}
+GROUP = {r.name: manifest.group(r.group) for r in ROUTINES}  # name -> manifest.Group

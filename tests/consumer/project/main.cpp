@@ -15,7 +15,7 @@
 
 #include <cstdio>
 #include <cstring>
-#include <iterator>
+#include <string>
 
 #include "special.h"
 
@@ -30,35 +30,31 @@ void Check(bool ok, const char* what) {
   }
 }
 
-using F1 = double (*)(double);
-using F2 = double (*)(double, double);
-using FI = double (*)(int, double);
+// Calls every routine of the manifest of public routines (mathlib/manifest.h, from the source
+// tree: the test hands its folder over) once, so that a public declaration without an exported
+// definition fails to link; the names of those whose result is not a number go to not_numbers.
+void CallEveryRoutine(std::string* not_numbers) {
+  int sign = 0;
+  const auto note = [&](const char* name, double v) {
+    if (v != v) *not_numbers += std::string(not_numbers->empty() ? "" : " ") + name;
+  };
+#define SF_CONSUMER_CALL_D_D(name) sf::name(0.25)
+#define SF_CONSUMER_CALL_D_DD(name) sf::name(0.5, 0.25)
+#define SF_CONSUMER_CALL_D_DDD(name) sf::name(1, 2, 0.25)
+#define SF_CONSUMER_CALL_D_DDDD(name) sf::name(1, 2, 3, 0.25)
+#define SF_CONSUMER_CALL_D_ID(name) sf::name(2, 0.25)
+#define SF_CONSUMER_CALL_D_D_SIGN(name) sf::name(0.25, &sign)
+#define SF_ROUTINE(name, signature, ...) note(#name, SF_CONSUMER_CALL_##signature(name));
+#include "mathlib/manifest.h"
+#undef SF_ROUTINE
+}
 
 }  // namespace
 
 int main() {
-  // Every routine, so that a public declaration without an exported definition fails to link.
-  const F1 one[] = {sf::Exp,   sf::Log,      sf::Log10,       sf::Sqrt,  sf::Cbrt,  sf::Sin,
-                    sf::Cos,   sf::Tan,      sf::Sec,         sf::Csc,   sf::Cot,   sf::SinDG,
-                    sf::CosDG, sf::TanDG,    sf::ASin,        sf::ACos,  sf::ATan,  sf::Sinh,
-                    sf::Cosh,  sf::Tanh,     sf::ASinh,       sf::ACosh, sf::ATanh, sf::Floor,
-                    sf::Ceil,  sf::Abs,      sf::Lorentzian,  sf::Gamma, sf::Psi,   sf::Erf,
-                    sf::Erfc,  sf::NormDist, sf::InvNormDist, sf::Q,     sf::J0,    sf::J1,
-                    sf::Y0,    sf::Y1,       sf::I0,          sf::I1,    sf::K0,    sf::K1,
-                    sf::Ellpk, sf::Ellpe,    sf::Si,          sf::Ci,    sf::Shi,   sf::Chi};
-  const F2 two[] = {
-      sf::Pow, sf::ATan2, sf::Beta, sf::Jv, sf::Yv, sf::Iv, sf::Struve, sf::Ellik, sf::Ellie};
-  const FI integer_order[] = {sf::Jn, sf::Yn, sf::Kn};
-  int numbers = 0;  // results that are not NaN
-  for (F1 f : one) numbers += f(0.25) == f(0.25);
-  for (F2 f : two) numbers += f(0.5, 0.25) == f(0.5, 0.25);
-  for (FI f : integer_order) numbers += f(2, 0.25) == f(2, 0.25);
-  numbers += sf::HyperGeo(1, 2, 0.25) == sf::HyperGeo(1, 2, 0.25);
-  numbers += sf::Hyp2F1(1, 2, 3, 0.25) == sf::Hyp2F1(1, 2, 3, 0.25);
-  double (*log_gamma)(double) = sf::LogGamma;
-  numbers += log_gamma(0.25) == log_gamma(0.25);
-  const int routines = std::size(one) + std::size(two) + std::size(integer_order) + 3;
-  Check(numbers == routines - 1, "every routine but ACosh gives a number at 0.25");
+  std::string not_numbers;
+  CallEveryRoutine(&not_numbers);
+  Check(not_numbers == "ACosh", "every routine but ACosh gives a number at 0.25");
 
   Check(sf::Lorentzian(2.0) == 0.2, "Lorentzian(2) = 0.2");
   Check(sf::Floor(-2.5) == -3 && sf::Ceil(-2.5) == -2 && sf::Abs(-2.5) == 2.5, "Floor, Ceil, Abs");

@@ -1,5 +1,5 @@
-// Accuracy harness: evaluates one sfcalc routine and each peer that has the function on the
-// argument tuples of a file, and writes the results, sfcalc's report for each point and the mean
+// Accuracy harness: evaluates one sfcalc routine (a routine of the manifest, mathlib/manifest.h)
+// and each peer that has the function on the argument tuples of a file, and writes the results, sfcalc's report for each point and the mean
 // time per call of each implementation.
 //
 //   harness FUNCTION INPUT OUTPUT     INPUT: count x arity doubles (native byte order)
@@ -25,11 +25,28 @@ namespace {
 
 using Call = peers::Call;
 
-// sfcalc's routine: the table entry of that name, or one of the two public routines outside it.
-Call SfcalcCall(const std::string& name) {
-  if (name == "Pow") return [](const double* a) { return sf::Pow(a[0], a[1]); };
-  if (name == "Cbrt") return [](const double* a) { return sf::Cbrt(a[0]); };
-  return nullptr;
+// sfcalc's routine of that name: the calculator's table entry or the library-only one (the
+// manifest's routines of double arguments; an integer order is rounded as in the table).
+const sf::FunctionEntry* SfcalcEntry(const std::string& name) {
+  if (const sf::FunctionEntry* entry = sf::FindFunction(name.c_str())) return entry;
+  return sf::FindLibraryFunction(name.c_str());
+}
+
+// Each peers' row names a routine of the manifest with its argument count.
+bool PeersMatchTheManifest() {
+  bool ok = true;
+  for (const peers::Function& f : peers::FUNCTIONS) {
+    const sf::FunctionEntry* entry = SfcalcEntry(f.name);
+    if (!entry || entry->argument_count != f.argument_count) {
+      std::fprintf(stderr,
+                   "harness: the peers' row %s (%d arguments) is not a routine of the "
+                   "manifest\n",
+                   f.name,
+                   f.argument_count);
+      ok = false;
+    }
+  }
+  return ok;
 }
 
 int ReportKind(const char* text) {
@@ -72,11 +89,16 @@ double TimePerCall(const std::vector<double>& args, int arity, int count,
 
 int main(int argc, char** argv) {
   gsl_set_error_handler_off();
+  if (!PeersMatchTheManifest()) return 2;
   if (argc == 2 && std::string(argv[1]) == "--list") {
-    for (const peers::Function& f : peers::FUNCTIONS) {
-      std::printf("%s\t%d", f.name, f.argument_count);
-      for (int p = 0; p < peers::PEER_COUNT; ++p)
-        if (f.peer[p]) std::printf("\t%s", peers::PEER_NAMES[p]);
+    // The manifest's routines of double arguments, in manifest order.
+    for (int i = 0; const sf::RoutineInfo* info = sf::RoutineAt(i); ++i) {
+      const sf::FunctionEntry* entry = SfcalcEntry(info->name);
+      if (!entry || entry->info != info) continue;  // the sign form of LogGamma
+      std::printf("%s\t%d", info->name, entry->argument_count);
+      if (const peers::Function* f = peers::Find(info->name))
+        for (int p = 0; p < peers::PEER_COUNT; ++p)
+          if (f->peer[p]) std::printf("\t%s", peers::PEER_NAMES[p]);
       std::printf("\n");
     }
     return 0;
@@ -86,25 +108,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string name = argv[1];
-  const peers::Function* function = peers::Find(name);
-  if (!function) {
-    std::fprintf(stderr, "harness: unknown function %s\n", name.c_str());
-    return 2;
-  }
-  const int arity = function->argument_count;
-  std::function<double(const double*)> sfcalc;
-  if (const sf::FunctionEntry* entry = sf::FindFunction(name.c_str())) {
-    if (entry->argument_count != arity) {
-      std::fprintf(stderr, "harness: %s takes %d arguments\n", name.c_str(), entry->argument_count);
-      return 2;
-    }
-    sfcalc = [entry](const double* a) { return sf::CallFunction(*entry, a); };
-  } else if (Call c = SfcalcCall(name)) {
-    sfcalc = c;
-  } else {
+  const sf::FunctionEntry* entry = SfcalcEntry(name);
+  if (!entry) {
     std::fprintf(stderr, "harness: sfcalc has no %s\n", name.c_str());
     return 2;
   }
+  const int arity = entry->argument_count;
+  const peers::Function* function = peers::Find(name);  // nullptr: no peer has it
+  const std::function<double(const double*)> sfcalc = [entry](const double* a) {
+    return sf::CallFunction(*entry, a);
+  };
 
   std::FILE* in = std::fopen(argv[2], "rb");
   if (!in) {
@@ -133,7 +146,7 @@ int main(int argc, char** argv) {
   }
   ns[0] = TimePerCall(args, arity, count, sfcalc);
   for (int p = 0; p < peers::PEER_COUNT; ++p) {
-    const Call call = function->peer[p];
+    const Call call = function ? function->peer[p] : nullptr;
     if (!call) continue;
     has[1 + p] = 1;
     for (int i = 0; i < count; ++i)

@@ -1,7 +1,9 @@
 // The peers that sfcalc is measured against: the platform's libm, libstdc++'s special functions,
 // GSL, and Boost.Math with its default promotion of double to long double and with promotion
-// off. For every public routine of sfcalc, the call of each peer that has the function, with the
-// arguments mapped to the peer's conventions; nullptr where the peer lacks it.
+// off. For every public routine of sfcalc that some peer has (the routines are those of the
+// manifest, mathlib/manifest.h; a routine no peer has has no row), the call of each peer that has
+// the function, with the arguments mapped to the peer's conventions; nullptr where the peer
+// lacks it.
 //
 // Black boxes for measurement only (the accuracy harness and the speed benchmark): nothing of the
 // product includes this file. The error machinery of every peer is off, so that a failure comes
@@ -122,9 +124,7 @@ namespace bm = boost::math;
 inline const Function FUNCTIONS[] = {
     {"Sin", 1, {PEERS_CALL(std::sin(a[0])), PEERS_NONE, PEERS_CALL(gsl_sf_sin(a[0])), PEERS_NO_BOOST}},
     {"Cos", 1, {PEERS_CALL(std::cos(a[0])), PEERS_NONE, PEERS_CALL(gsl_sf_cos(a[0])), PEERS_NO_BOOST}},
-    {"CosDG", 1, {PEERS_NONE, PEERS_NONE, PEERS_NONE, PEERS_NO_BOOST}},
     {"Tan", 1, {PEERS_CALL(std::tan(a[0])), PEERS_NONE, PEERS_NONE, PEERS_NO_BOOST}},
-    {"TanDG", 1, {PEERS_NONE, PEERS_NONE, PEERS_NONE, PEERS_NO_BOOST}},
     {"Sec", 1, {PEERS_CALL(1 / std::cos(a[0])), PEERS_NONE, PEERS_NONE, PEERS_NO_BOOST}},
     {"Csc", 1, {PEERS_CALL(1 / std::sin(a[0])), PEERS_NONE, PEERS_NONE, PEERS_NO_BOOST}},
     {"Cot", 1, {PEERS_CALL(1 / std::tan(a[0])), PEERS_NONE, PEERS_NONE, PEERS_NO_BOOST}},
@@ -230,13 +230,10 @@ inline const Function FUNCTIONS[] = {
                                  : detail::NaN),
                   PEERS_BOOST(detail::RealModulus(a[1]) ? bm::ellint_2(std::sqrt(a[1]), a[0], P())
                                                         : detail::NaN)}},
-    {"SinDG", 1, {PEERS_NONE, PEERS_NONE, PEERS_NONE, PEERS_NO_BOOST}},
-    {"Struve", 2, {PEERS_NONE, PEERS_NONE, PEERS_NONE, PEERS_NO_BOOST}},
     {"Si", 1, {PEERS_NONE, PEERS_NONE, PEERS_CALL(gsl_sf_Si(a[0])), PEERS_NO_BOOST}},
     {"Ci", 1, {PEERS_NONE, PEERS_NONE, PEERS_CALL(gsl_sf_Ci(std::fabs(a[0]))), PEERS_NO_BOOST}},
     {"Shi", 1, {PEERS_NONE, PEERS_NONE, PEERS_CALL(gsl_sf_Shi(a[0])), PEERS_NO_BOOST}},
     {"Chi", 1, {PEERS_NONE, PEERS_NONE, PEERS_CALL(gsl_sf_Chi(std::fabs(a[0]))), PEERS_NO_BOOST}},
-    {"Lorentzian", 1, {PEERS_NONE, PEERS_NONE, PEERS_NONE, PEERS_NO_BOOST}},
     {"Jn", 2, {PEERS_CALL(::jn(detail::Order(a[0]), a[1])),
                PEERS_STD(std::cyl_bessel_j(static_cast<double>(detail::Order(a[0])), a[1])),
                PEERS_CALL(gsl_sf_bessel_Jn(detail::Order(a[0]), a[1])),
