@@ -1,156 +1,165 @@
-// Expressions from the command line and from batch input: one line of standard output each, the
-// value or the word "error", with numbered messages, carets and suggestions on standard error.
-#include <cctype>
-#include <cstdio>
+// Expressions from the command line, batch input and interactive sessions: one line of standard
+// output each, the value or the word "error", with numbered messages, carets and suggestions on
+// standard error; and the listing and help of the functions.
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include <sfcalc/errors.h>
 #include <sfcalc/evaluate.h>
 
-#include "driver/format.h"
+#include "driver/catalogue.h"
 #include "driver/line_reader.h"
+#include "driver/output.h"
+#include "driver/reporter.h"
 #include "driver/session.h"
 #include "driver/suggest.h"
-#include "eval/registry.h"
 
 namespace sf::console {
 
 namespace {
 
-bool IsNameCharacter(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) != 0;
-}
+// The calculator of the interactive session, whose names Tab completes.
+const Calculator* session_calculator = nullptr;
 
-// Start of the token that holds index position, the last character of the token at which the
-// evaluator stopped (or the blank after it): the place of the caret.
-std::size_t TokenStart(const std::string& text, int position) {
-  if (position < 0) return 0;
-  std::size_t p = static_cast<std::size_t>(position);
-  if (p >= text.size()) return text.size();
-  while (p > 0 && (text[p] == ' ' || text[p] == '\t')) --p;
-  if (!IsNameCharacter(text[p]) && text[p] != '.') return p;
-  while (p > 0 && (IsNameCharacter(text[p - 1]) || text[p - 1] == '.')) --p;
-  return p;
-}
-
-// The name that starts at start (at most the 20 characters the evaluator keeps).
-std::string NameAt(const std::string& text, std::size_t start) {
-  std::size_t end = start;
-  while (end < text.size() && IsNameCharacter(text[end])) ++end;
-  return text.substr(start, std::min<std::size_t>(end - start, 20));
-}
-
-std::vector<std::string> FunctionNames() {
-  std::vector<std::string> names;
-  for (int i = 0; FunctionName(i)[0] != '\0'; ++i) names.emplace_back(FunctionName(i));
+std::vector<std::string> CompletionNames() {
+  std::vector<std::string> names = CallableNames();
+  if (session_calculator != nullptr) {
+    for (std::string& name : ValueNames(*session_calculator)) names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
   return names;
 }
 
-std::vector<std::string> ValueNames(const Calculator& calculator) {
-  std::vector<std::string> names;
-  for (int i = 0; calculator.ValueName(i)[0] != '\0'; ++i)
-    names.emplace_back(calculator.ValueName(i));
-  return names;
+// A line that ends an interactive session: quit or exit, blanks around it allowed.
+bool IsQuit(const char* line) {
+  std::string word(line);
+  const std::size_t first = word.find_first_not_of(" \t");
+  if (first == std::string::npos) return false;
+  word = word.substr(first, word.find_last_not_of(" \t") + 1 - first);
+  return word == "quit" || word == "exit";
 }
 
-// Evaluates expressions in one Calculator and prints them the scripted way.
-class Reporter {
- public:
-  explicit Reporter(const Options& options) : digits_(options.digits) {}
-
-  // Evaluates text as expression number n; prefix names it in messages. Returns its status.
-  int Run(const std::string& text, const std::string& prefix) {
-    ClearMathError();
-    double result = 0.0;
-    int position = 0;
-    const int status = calculator_.Evaluate(text.c_str(), &result, &position);
-    if (status == STATUS_OK) {
-      std::printf("%s\n", FormatResult(result, digits_).c_str());
-    } else {
-      std::printf("error\n");
-      ReportStatus(text, status, position, prefix);
-    }
-    const char* report = LastMathErrorText();
-    if (report[0] != '\0') std::fprintf(stderr, "%sMath error: %s\n", prefix.c_str(), report);
-    return status;
-  }
-
-  // A line that is not evaluated: "error" on standard output and the reason on standard error.
-  void Refuse(const std::string& prefix, const char* reason) {
-    std::printf("error\n");
-    std::fprintf(stderr, "%s%s\n", prefix.c_str(), reason);
-  }
-
- private:
-  void ReportStatus(const std::string& text, int status, int position, const std::string& prefix) {
-    // With no token left the evaluator stopped at the end of the text: the caret goes after it.
-    const std::size_t caret = calculator_.StoppedAtEnd() ? text.size() : TokenStart(text, position);
-    std::fprintf(stderr, "%s%s\n", prefix.c_str(), parse_status_message[status]);
-    if (status == STATUS_EMPTY) return;  // nothing to point at
-    std::fprintf(stderr, "%s  %s\n", prefix.c_str(), text.c_str());
-    std::fprintf(stderr, "%s  %s^\n", prefix.c_str(), std::string(caret, ' ').c_str());
-    std::vector<std::string> hints;
-    if (status == STATUS_UNKNOWN_FUNCTION) {
-      hints = NearestNames(NameAt(text, caret), FunctionNames());
-    } else if (status == STATUS_UNKNOWN_VARIABLE) {
-      hints = NearestNames(NameAt(text, caret), ValueNames(calculator_));
-    }
-    if (hints.empty()) return;
-    std::string line = "did you mean ";
-    for (std::size_t i = 0; i < hints.size(); ++i) {
-      if (i > 0) line += i + 1 == hints.size() ? " or " : ", ";
-      line += hints[i];
-    }
-    std::fprintf(stderr, "%s%s?\n", prefix.c_str(), line.c_str());
-  }
-
-  int digits_;
-  Calculator calculator_;
+// The order of the listing within a group, related functions side by side (a function, then its
+// reciprocals or variants); a routine missing here follows these, in the manifest's order.
+const char* const listing_order[] = {
+    "Sin",   "Cos",   "Tan",   "Sec",      "Csc",         "Cot",      "SinDG",    "CosDG",
+    "TanDG", "ASin",  "ACos",  "ATan",     "ATan2",       "Sinh",     "Cosh",     "Tanh",
+    "ASinh", "ACosh", "ATanh", "Exp",      "Log",         "Log10",    "Pow",      "Sqrt",
+    "Cbrt",  "Floor", "Ceil",  "Abs",      "Lorentzian",  "Gamma",    "LogGamma", "Beta",
+    "Psi",   "Erf",   "Erfc",  "NormDist", "InvNormDist", "Q",        "J0",       "J1",
+    "Jn",    "Jv",    "Y0",    "Y1",       "Yn",          "Yv",       "I0",       "I1",
+    "Iv",    "K0",    "K1",    "Kn",       "Struve",      "HyperGeo", "Hyp2F1",   "Ellpk",
+    "Ellpe", "Ellik", "Ellie", "Si",       "Ci",          "Shi",      "Chi",
 };
+
+std::size_t ListingRank(const std::string& name) {
+  const std::size_t n = sizeof listing_order / sizeof listing_order[0];
+  for (std::size_t i = 0; i < n; ++i)
+    if (name == listing_order[i]) return i;
+  return n;
+}
 
 }  // namespace
 
-void ListFunctionsByFamily() {
-  for (int g = 1; g < GROUP_COUNT; ++g) {
-    const Group group = static_cast<Group>(g);
-    std::printf("%s:\n", GroupName(group));
-    for (int i = 0; const FunctionEntry* entry = FunctionAt(i); ++i) {
-      if (entry->group != group) continue;
-      std::printf("  %-12s %d argument%s\n",
-                  entry->name,
-                  entry->argument_count,
-                  entry->argument_count == 1 ? "" : "s");
+void ListFunctionsByGroup() {
+  std::size_t width = 0;
+  for (const RoutineHelp& r : Routines()) width = std::max(width, Signature(r).size());
+  for (const GroupHelp& group : Groups()) {
+    std::vector<const RoutineHelp*> members;
+    for (const RoutineHelp& r : Routines())
+      if (r.group == group.group) members.push_back(&r);
+    if (members.empty()) continue;
+    std::stable_sort(
+        members.begin(), members.end(), [](const RoutineHelp* a, const RoutineHelp* b) {
+          return ListingRank(a->name) < ListingRank(b->name);
+        });
+    Out("%s:\n", group.display.c_str());
+    for (const RoutineHelp* r : members) {
+      Out("  %-*s  %s%s\n",
+          static_cast<int>(width),
+          Signature(*r).c_str(),
+          r->meaning.c_str(),
+          r->in_table ? "" : " (not in the dialogue)");
     }
   }
 }
 
+int PrintFunctionHelp(const Options& options) {
+  int status = 0;
+  bool first = true;
+  for (const std::string& name : options.expressions) {
+    const RoutineHelp* r = FindRoutine(name);
+    if (r == nullptr) {
+      std::string message = "sfcalc: no function is called '" + name + "'";
+      const std::vector<std::string> hints = NearestNames(name, CallableNames());
+      if (!hints.empty()) message += "; did you mean " + hints[0] + "?";
+      Err("%s (sfcalc --list lists them)\n", message.c_str());
+      status = 2;
+      continue;
+    }
+    if (!first) Out("\n");
+    first = false;
+    Out("%s: %s\n", Signature(*r).c_str(), r->meaning.c_str());
+    for (const Argument& a : r->arguments) Out("  %s: %s\n", a.name.c_str(), a.meaning.c_str());
+    Out("domain: %s\n", r->domain.c_str());
+    Out("accuracy: %s\n", r->accuracy.c_str());
+    Out("failures: %s\n", r->failures.c_str());
+    if (!r->in_table) Out("callable with -e, --batch, -i and --table; not in the dialogue\n");
+  }
+  return status;
+}
+
 int RunScripted(const Options& options) {
-  Reporter reporter(options);
+  Reporter reporter(options.digits);
   bool failed = false;
   int n = 0;
+  double result = 0.0;
   for (const std::string& text : options.expressions) {
+    if (IoFailed()) break;
     ++n;
-    failed |= reporter.Run(text, std::to_string(n) + ": ") != STATUS_OK;
+    failed |= reporter.Evaluate(text, std::to_string(n) + ": ", &result) != STATUS_OK;
   }
-  if (!options.batch) return failed ? 1 : 0;
-  if (options.edit) StartLineEditing();
-  for (int line_number = 1;; ++line_number) {
-    char line[LINE_SIZE];
-    const Line read = ReadPromptedLine("", line, LINE_SIZE);
-    if (read == Line::END_OF_INPUT) break;
-    ++n;
+  if (!options.batch && !options.interactive) return failed ? 1 : 0;
+
+  bool terminal = false;
+  if (options.interactive) {
+    session_calculator = &reporter.calculator();
+    terminal = StartSessionEditing(HistoryPath(), CompletionNames);
+  } else if (options.edit) {
+    StartLineEditing();
+  }
+  const char* prompt = terminal ? "sfcalc> " : "";
+  std::vector<char> line(SCRIPT_LINE_SIZE);
+  for (int line_number = 1; FlushOut(); ++line_number) {
+    const Line read = ReadPromptedLine(prompt, line.data(), SCRIPT_LINE_SIZE);
+    if (read == Line::END_OF_INPUT && terminal) Err("\n");  // after the prompt Ctrl-D left
+    if (read == Line::END_OF_INPUT || read == Line::READ_ERROR) break;
+    if (read == Line::INTERRUPTED) continue;  // Ctrl-C: the line is dropped
+    if (options.interactive && IsQuit(line.data())) break;
+    ++n;  // the number of the line of standard output this line gives (all but the terminal's)
+    if (read == Line::OK && IsBlankOrComment(line.data())) {
+      if (!terminal) Out("\n");  // keeps the output aligned with the input
+      continue;
+    }
     const std::string prefix = std::to_string(n) + " (line " + std::to_string(line_number) + "): ";
     if (read == Line::TOO_LONG) {
-      reporter.Refuse(prefix, "Line too long (more than 119 characters): not evaluated");
+      reporter.Refuse(prefix, "Line too long (more than 65536 characters): not evaluated");
       failed = true;
     } else if (read == Line::HAS_NUL) {
       reporter.Refuse(prefix, "Line holds a NUL byte: not evaluated");
       failed = true;
     } else {
-      failed |= reporter.Run(line, prefix) != STATUS_OK;
+      failed |= reporter.Evaluate(line.data(), prefix, &result) != STATUS_OK;
     }
-    std::fflush(stdout);  // a reader of a pipe sees each result as soon as it is made
+  }
+  if (options.interactive) {
+    std::string error;
+    if (!StopSessionEditing(&error))
+      Err("sfcalc: the history could not be kept in %s: %s\n",
+          HistoryPath().c_str(),
+          error.c_str());
+    return 0;
   }
   return failed ? 1 : 0;
 }

@@ -88,8 +88,12 @@ const char* sfcalc_calculator_variable_name(const sfcalc_calculator* calculator,
   return calculator->calculator.ValueName(i);
 }
 
-// Only the standard language until the evaluator has another.
+static_assert(SFCALC_LANGUAGE_STANDARD == static_cast<int>(sf::Language::kStandard) &&
+              SFCALC_LANGUAGE_EXTENDED == static_cast<int>(sf::Language::kExtended));
+
 int sfcalc_calculator_set_language(sfcalc_calculator* calculator, sfcalc_language language) {
-  static_cast<void>(calculator);
-  return language == SFCALC_LANGUAGE_STANDARD ? SFCALC_STATUS_OK : SFCALC_STATUS_UNSUPPORTED;
+  if (language != SFCALC_LANGUAGE_STANDARD && language != SFCALC_LANGUAGE_EXTENDED)
+    return SFCALC_STATUS_UNSUPPORTED;
+  calculator->calculator.SetLanguage(static_cast<sf::Language>(language));
+  return SFCALC_STATUS_OK;
 }

@@ -5,6 +5,12 @@
 //   power      -> primary { '^' signed }
 //   signed     -> ['+' | '-'] primary
 //   primary    -> '(' assignment ')' | number | name '(' args ')' | name
+// The extended language puts a unary level between product and power, and lets a signed
+// exponent take a whole power chain:
+//   product    -> unary { ('*' | '/' | '%') unary }
+//   unary      -> { '+' | '-' } power
+//   power      -> primary { '^' exponent }
+//   exponent   -> ('+' | '-') unary | primary
 #include <sfcalc/evaluate.h>
 
 #include <cmath>
@@ -41,7 +47,10 @@ struct NestingGuard {
   int& depth;
 };
 
-// One evaluation: the grammar levels over a Calculator's scanner and tables.
+// One evaluation: the grammar levels over a Calculator's scanner and tables. The language is a
+// template argument, so that the standard language's code is the same as if there were no
+// other.
+template <bool extended>
 struct Parser {
   Scanner& s;
   VariableTable& t;
@@ -61,26 +70,48 @@ struct Parser {
     return STATUS_OK;
   }
 
-  // power -> primary { '^' signed } ; left to right: a^b^c is (a^b)^c.
+  // unary -> { '+' | '-' } power ; the extended language only. The signs are counted in a loop,
+  // so that no run of them can deepen the recursion.
+  int ParseUnary(double* v) {
+    bool negate = false;
+    for (; CurrentIsOneOf('+', '-'); NextToken(s)) negate ^= CurrentIs('-');
+    if (int status = ParsePower(v)) return status;
+    if (negate) *v = -*v;
+    return STATUS_OK;
+  }
+
+  // The exponent of ^: in the extended language a sign takes the power chain after it
+  // (2^-x^2 is 2^(-(x^2))), one level of nesting deeper.
+  int ParseExponent(double* v) {
+    if (!extended || !CurrentIsOneOf('+', '-')) return ParseSignedOperand(v);
+    NestingGuard guard(s.nesting);
+    if (guard.TooDeep()) return STATUS_SYNTAX;
+    return ParseUnary(v);
+  }
+
+  // power -> primary { '^' exponent } ; left to right: a^b^c is (a^b)^c.
   int ParsePower(double* v) {
     if (int status = ParsePrimary(v)) return status;
     double r = 0.0;
     while (CurrentIs('^')) {
       NextToken(s);
-      if (int status = ParseSignedOperand(&r)) return status;
+      if (int status = ParseExponent(&r)) return status;
       *v = std::pow(*v, r);
     }
     return STATUS_OK;
   }
 
-  // product -> power { ('*' | '/' | '%') power }
+  // An operand of * / %: a power, or in the extended language a signed power.
+  int ParseFactor(double* v) { return extended ? ParseUnary(v) : ParsePower(v); }
+
+  // product -> factor { ('*' | '/' | '%') factor }
   int ParseProduct(double* v) {
-    if (int status = ParsePower(v)) return status;
+    if (int status = ParseFactor(v)) return status;
     double r = 0.0;
     while (CurrentIsOneOf('*', '/', '%')) {
       const char op = Current();
       NextToken(s);
-      if (int status = ParsePower(&r)) return status;
+      if (int status = ParseFactor(&r)) return status;
       if (op == '*') {
         *v = *v * r;
       } else {
@@ -132,7 +163,10 @@ struct Parser {
     } while (k < MAX_ARGUMENTS && CurrentIs(','));
     if (!CurrentIs(')')) return STATUS_UNBALANCED;
     NextToken(s);
-    if (k != entry.argument_count) return STATUS_WRONG_ARGUMENT_COUNT;
+    if (k != entry.argument_count) {
+      s.failed_call = entry.name;
+      return STATUS_WRONG_ARGUMENT_COUNT;
+    }
     *v = CallFunction(entry, args);
     return STATUS_OK;
   }
@@ -159,6 +193,7 @@ struct Parser {
     if (s.token_kind != TOKEN_NAME) return STATUS_SYNTAX;
     if (*s.scan_pos == '(') {
       const FunctionEntry* entry = FindFunction(s.token_text);
+      if (entry == nullptr && extended) entry = FindLibraryFunction(s.token_text);
       if (entry == nullptr) return STATUS_UNKNOWN_FUNCTION;
       NestingGuard guard(s.nesting);
       if (guard.TooDeep()) return STATUS_SYNTAX;
@@ -173,17 +208,13 @@ struct Parser {
   int Offset(const char* p) const { return static_cast<int>(p - s.expr_start); }
 };
 
-}  // namespace
-
-Calculator::Calculator() noexcept : tables_{}, scanner_{} {
-  StartScan(scanner_, "");
-}
-
-int Calculator::Evaluate(const char* text, double* result, int* error_position) noexcept {
-  Parser p{scanner_, tables_};
-  Scanner& s = scanner_;
+// Evaluate in the language given by extended.
+template <bool extended>
+int EvaluateText(Scanner& s, VariableTable& t, const char* text, double* result,
+                 int* error_position) {
+  Parser<extended> p{s, t};
   *result = 0.0;
-  StartScan(s, text);
+  StartScan(s, text, extended);
   NextToken(s);
   if (s.token_text[0] == '\0') {
     if (*s.scan_pos == '.') {
@@ -200,14 +231,26 @@ int Calculator::Evaluate(const char* text, double* result, int* error_position) 
     *error_position = p.Offset(s.scan_pos) - 1;
     return status;
   }
-  if (*s.scan_pos == '\0' && s.token_text[0] == '\0') {
-    tables_.ans = *result;
+  if (AtEnd(s) && s.token_text[0] == '\0') {
+    t.ans = *result;
     return STATUS_OK;
   }
   // A left-over token: the value of the complete expression before it is not given.
   *error_position = p.Offset(s.scan_pos) - 1;
   *result = 0.0;
   return p.CurrentIsOneOf(')', '(') ? STATUS_UNBALANCED : STATUS_SYNTAX;
+}
+
+}  // namespace
+
+Calculator::Calculator() noexcept : tables_{}, scanner_{}, language_(Language::kStandard) {
+  StartScan(scanner_, "");
+}
+
+int Calculator::Evaluate(const char* text, double* result, int* error_position) noexcept {
+  return language_ == Language::kExtended
+             ? EvaluateText<true>(scanner_, tables_, text, result, error_position)
+             : EvaluateText<false>(scanner_, tables_, text, result, error_position);
 }
 
 bool Calculator::Lookup(const char* name, double* value) const noexcept {
@@ -224,6 +267,18 @@ bool Calculator::StoppedAtEnd() const noexcept {
 
 const char* Calculator::ValueName(int i) const noexcept {
   return sf::ValueName(tables_, i);
+}
+
+void Calculator::SetLanguage(Language language) noexcept {
+  language_ = language;
+}
+
+Language Calculator::language() const noexcept {
+  return language_;
+}
+
+const char* Calculator::FailedCallName() const noexcept {
+  return scanner_.failed_call != nullptr ? scanner_.failed_call : "";
 }
 
 Calculator& DefaultCalculator() noexcept {

@@ -88,13 +88,15 @@ const char* ScanNumber(const char* p, double* value) {
 
 }  // namespace
 
-void StartScan(Scanner& s, const char* text) {
+void StartScan(Scanner& s, const char* text, bool comments) {
   s.expr_start = text;
   s.scan_pos = text;
   s.token_text[0] = '\0';
   s.token_kind = TOKEN_NONE;
   s.token_number = 0.0;
   s.nesting = 0;
+  s.comments = comments;
+  s.failed_call = nullptr;
 }
 
 void NextToken(Scanner& s) {
@@ -116,6 +118,9 @@ void NextToken(Scanner& s) {
     end = p + 1;
     while (Is(*end, LETTER | DIGIT)) ++end;
     SetTokenText(s, p, end - p > NAME_LENGTH ? p + NAME_LENGTH : end);
+  } else if (c == '#' && s.comments) {
+    s.token_text[0] = '\0';  // a comment: the end of the text, scan_pos stays on the '#'
+    end = p;
   } else if (c != '\0') {
     s.token_text[0] = c;  // a stray character: kind none, text not empty
     s.token_text[1] = '\0';

@@ -38,6 +38,19 @@ double Value(sf::Calculator& c, const char* text) {
   return result;
 }
 
+// The language is a calculator's own: setting it on one leaves the others, and a reset keeps it.
+TEST(Calculator, TheLanguageBelongsToTheInstance) {
+  sf::Calculator extended;
+  sf::Calculator standard;
+  extended.SetLanguage(sf::Language::kExtended);
+  EXPECT_EQ(Value(extended, "x = -1.5 # a comment"), -1.5);
+  EXPECT_EQ(Eval(standard, "x = -1.5").status, sf::STATUS_SYNTAX);
+  EXPECT_EQ(Eval(sf::DefaultCalculator(), "-1.5").status, sf::STATUS_SYNTAX);
+  extended.Reset();
+  EXPECT_EQ(extended.language(), sf::Language::kExtended);
+  EXPECT_EQ(Value(extended, "Pow(2, -1)"), 0.5);
+}
+
 TEST(Calculator, InstancesKeepTheirOwnVariablesAndAns) {
   sf::Calculator a;
   sf::Calculator b;

@@ -330,9 +330,16 @@ TEST(CInterface, StatusMessagesAndLanguages) {
   EXPECT_STREQ(sfcalc_status_message(-2), "");
 
   sfcalc_calculator* c = sfcalc_calculator_create();
+  double result = 0;
+  int position = 0;
   EXPECT_EQ(sfcalc_calculator_set_language(c, SFCALC_LANGUAGE_STANDARD), SFCALC_STATUS_OK);
+  EXPECT_EQ(sfcalc_calculator_evaluate(c, "-3", &result, &position), sf::STATUS_SYNTAX);
+  EXPECT_EQ(sfcalc_calculator_set_language(c, SFCALC_LANGUAGE_EXTENDED), SFCALC_STATUS_OK);
+  EXPECT_EQ(sfcalc_calculator_evaluate(c, "-3", &result, &position), SFCALC_STATUS_OK);
+  EXPECT_EQ(result, -3);
   EXPECT_EQ(sfcalc_calculator_set_language(c, static_cast<sfcalc_language>(2)),
             SFCALC_STATUS_UNSUPPORTED);
+  EXPECT_EQ(sfcalc_calculator_evaluate(c, "-3", &result, &position), SFCALC_STATUS_OK);
   sfcalc_calculator_destroy(c);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "eval/evaluate.h"
@@ -281,6 +282,142 @@ TEST_F(Evaluator, NestingIsBoundedWithoutExhaustingTheStack) {
   EXPECT_EQ(Eval(calls).status, 1);
   EXPECT_EQ(Eval(std::string(100000, '(')).status, 1);
   EXPECT_EQ(Eval(ok).status, 0);  // the depth count starts afresh for every text
+}
+
+// The extended language: unary signs, comments and the library-only routines.
+Outcome EvalExtended(sf::Calculator& c, const std::string& text) {
+  Outcome o{-1, -999.0, kUnwritten};
+  o.status = c.Evaluate(text.c_str(), &o.result, &o.position);
+  return o;
+}
+
+const Case kExtendedCases[] = {
+    // a sign binds looser than ^ and tighter than * / %
+    {"-3", 0, -3, kUnwritten},
+    {"+3", 0, 3, kUnwritten},
+    {"--3", 0, 3, kUnwritten},
+    {"-+-3", 0, 3, kUnwritten},
+    {"(-3)", 0, -3, kUnwritten},
+    {"-2^2", 0, -4, kUnwritten},
+    {"(-2)^2", 0, 4, kUnwritten},
+    {"2*-3", 0, -6, kUnwritten},
+    {"-2*3+1", 0, -5, kUnwritten},
+    {"6/-4", 0, -1.5, kUnwritten},
+    {"-7 % 3", 0, -1, kUnwritten},
+    {"7 % -3", 0, 1, kUnwritten},
+    {"1 - -2", 0, 3, kUnwritten},
+    {"Abs(-1.5)", 0, 1.5, kUnwritten},
+    {"x = -1.5", 0, -1.5, kUnwritten},
+    // after ^ a sign takes the power chain; without one ^ still groups left to right
+    {"2^-1", 0, 0.5, kUnwritten},
+    {"2^+3", 0, 8, kUnwritten},
+    {"2^--1", 0, 2, kUnwritten},
+    {"2^-3^2", 0, 1.0 / 512, kUnwritten},
+    {"2^3^2", 0, 64, kUnwritten},
+    {"-2^-2*4", 0, -1, kUnwritten},
+    // failures: the result keeps what was combined before the failing operand
+    {"-", 1, 0, 0},
+    {"2*-", 1, 2, 2},
+    {"-x", 4, 0, 1},
+    {"3+-(1", 2, 3, 4},
+    {"-1/0", 3, -1, 3},
+    // comments: '#' ends the text
+    {"1+2 # three", 0, 3, kUnwritten},
+    {"1+2#", 0, 3, kUnwritten},
+    {"# nothing but a comment", 9, 0, -1},
+    {"   # indented", 9, 0, 2},
+    {"1 + # no operand", 1, 1, 3},
+    {"1 2 # left over", 1, 0, 3},
+    {"(1 # unclosed", 2, 1, 2},
+    {"x = # deletes x", 0, 0, kUnwritten},
+    // the library-only routines, after the function table
+    {"Pow(2, 10)", 0, 1024, kUnwritten},
+    {"Cbrt(-27)", 0, -3, kUnwritten},
+    {"Pow(2)", 7, 0, 5},
+    {"pow(2, 10)", 6, 0, 2},
+};
+
+TEST(ExtendedLanguage, CasesGiveStatusResultAndPosition) {
+  for (const Case& c : kExtendedCases) {
+    SCOPED_TRACE(testing::Message() << "text: \"" << c.text << "\"");
+    sf::Calculator calc;
+    calc.SetLanguage(sf::Language::kExtended);
+    const Outcome o = EvalExtended(calc, c.text);
+    EXPECT_EQ(o.status, c.status);
+    EXPECT_EQ(o.result, c.result);
+    EXPECT_EQ(o.position, c.position);
+  }
+  sf::Calculator calc;
+  calc.SetLanguage(sf::Language::kExtended);
+  EXPECT_TRUE(std::signbit(EvalExtended(calc, "-0").result));
+  EXPECT_EQ(EvalExtended(calc, "-Infinity").result, -1.23e308);
+}
+
+// What the standard language accepts, the extended one reads the same: status, bits and
+// position, for every case of the standard table that has none of the extended forms.
+TEST(ExtendedLanguage, AgreesWithTheStandardOneOnItsTexts) {
+  for (const Case& c : kCases) {
+    const std::string text = c.text;
+    if (c.status == sf::STATUS_SYNTAX && text.find_first_of("+-") != std::string::npos) continue;
+    SCOPED_TRACE(testing::Message() << "text: \"" << c.text << "\"");
+    sf::Calculator calc;
+    calc.SetLanguage(sf::Language::kExtended);
+    const Outcome o = EvalExtended(calc, text);
+    EXPECT_EQ(o.status, c.status);
+    EXPECT_EQ(std::memcmp(&o.result, &c.result, sizeof(double)), 0) << o.result;
+    EXPECT_EQ(o.position, c.position);
+  }
+}
+
+// The standard language, the default, keeps the sign and '#' errors and knows no library-only
+// routine; setting the language back restores it.
+TEST(ExtendedLanguage, TheStandardLanguageStaysTheDefault) {
+  sf::Calculator calc;
+  EXPECT_EQ(calc.language(), sf::Language::kStandard);
+  const Case standard[] = {
+      {"-3", 1, 0, 0},
+      {"2^-3^2", 0, 1.0 / 64, kUnwritten},
+      {"1 # c", 1, 0, 3},
+      {"Pow(2, 10)", 6, 0, 2},
+  };
+  for (const Case& c : standard) {
+    SCOPED_TRACE(c.text);
+    for (sf::Language language : {sf::Language::kStandard, sf::Language::kExtended}) {
+      calc.SetLanguage(language);
+      EvalExtended(calc, "1");
+    }
+    calc.SetLanguage(sf::Language::kStandard);
+    const Outcome o = EvalExtended(calc, c.text);
+    EXPECT_EQ(o.status, c.status);
+    EXPECT_EQ(o.result, c.result);
+    EXPECT_EQ(o.position, c.position);
+  }
+}
+
+TEST(ExtendedLanguage, RunsOfSignsAndSignedExponentsAreBounded) {
+  sf::Calculator calc;
+  calc.SetLanguage(sf::Language::kExtended);
+  EXPECT_EQ(EvalExtended(calc, std::string(100001, '-') + "2").result, -2);  // no recursion
+  std::string chain;
+  for (int i = 0; i < sf::MAX_NESTING; ++i) chain += "1^-";
+  EXPECT_EQ(EvalExtended(calc, chain + "1").status, 0);
+  EXPECT_EQ(EvalExtended(calc, "1^-" + chain + "1").status, sf::STATUS_SYNTAX);
+  std::string deep;
+  for (int i = 0; i < 100000; ++i) deep += "2^-";
+  EXPECT_EQ(EvalExtended(calc, deep + "1").status, sf::STATUS_SYNTAX);
+}
+
+TEST(ExtendedLanguage, AWrongArgumentCountNamesTheFunction) {
+  sf::Calculator calc;
+  for (sf::Language language : {sf::Language::kStandard, sf::Language::kExtended}) {
+    calc.SetLanguage(language);
+    EXPECT_EQ(EvalExtended(calc, "1 + Abs(Jv(1))").status, sf::STATUS_WRONG_ARGUMENT_COUNT);
+    EXPECT_STREQ(calc.FailedCallName(), "Jv");
+    EXPECT_EQ(EvalExtended(calc, "Jv(1, 2)").status, sf::STATUS_OK);
+    EXPECT_STREQ(calc.FailedCallName(), "");
+    EXPECT_EQ(EvalExtended(calc, "Jv(1, 2").status, sf::STATUS_UNBALANCED);
+    EXPECT_STREQ(calc.FailedCallName(), "");
+  }
 }
 
 TEST(Scanner, TokensKindsAndPositions) {

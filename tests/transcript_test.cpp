@@ -2,6 +2,9 @@
 // is none) with the command-line arguments of <case>.args (one per line; none when there is no
 // such file) and compares its standard output and standard error, separately and byte for byte,
 // with <case>.out and <case>.err, and its exit status with <case>.status (0 when there is none).
+// <case>.streams, when there is one, changes standard streams, one per line: "stdin closed",
+// "stdout /dev/full", "stdin directory" (a directory opened for reading), "stderr PATH"; a stream
+// sent elsewhere is not captured, and its expected file is empty.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -12,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -45,9 +49,30 @@ std::vector<std::string> ReadArguments(const fs::path& path) {
   return args;
 }
 
-// Runs sfcalc with args and stdin from input_path; returns the exit status, fills out and err.
+// Where a standard stream goes instead of the default: closed, or opened on a path.
+struct Redirect {
+  int fd;
+  bool closed;
+  std::string path;
+};
+
+// The lines of <case>.streams.
+std::vector<Redirect> ReadRedirects(const fs::path& path) {
+  std::vector<Redirect> redirects;
+  std::ifstream in(path);
+  for (std::string stream, target; in >> stream >> target;) {
+    const int fd = stream == "stdin" ? 0 : stream == "stdout" ? 1 : stream == "stderr" ? 2 : -1;
+    EXPECT_GE(fd, 0) << "unknown stream " << stream << " in " << path;
+    if (target == "directory") target = transcripts_dir.string();
+    redirects.push_back({fd, target == "closed", target});
+  }
+  return redirects;
+}
+
+// Runs sfcalc with args and stdin from input_path, with the redirects applied after; returns the
+// exit status, fills out and err (empty for a redirected stream).
 int RunSfcalc(const std::vector<std::string>& args, const fs::path& input_path, std::string* out,
-              std::string* err) {
+              std::string* err, const std::vector<Redirect>& redirects = {}) {
   const fs::path dir =
       fs::temp_directory_path() / ("sfcalc_transcript_" + std::to_string(getpid()));
   fs::create_directories(dir);
@@ -60,6 +85,14 @@ int RunSfcalc(const std::vector<std::string>& args, const fs::path& input_path, 
       &actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(
       &actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  for (const Redirect& r : redirects) {
+    if (r.closed) {
+      posix_spawn_file_actions_addclose(&actions, r.fd);
+    } else {
+      posix_spawn_file_actions_addopen(
+          &actions, r.fd, r.path.c_str(), r.fd == 0 ? O_RDONLY : O_WRONLY, 0);
+    }
+  }
   char program[] = SFCALC_BINARY;
   std::vector<std::string> words = args;
   std::vector<char*> argv = {program};
@@ -85,7 +118,8 @@ void CheckTranscript(const std::string& name) {
   const int status = RunSfcalc(ReadArguments(fs::path(base).replace_extension(".args")),
                                fs::exists(input) ? input : fs::path("/dev/null"),
                                &out,
-                               &err);
+                               &err,
+                               ReadRedirects(fs::path(base).replace_extension(".streams")));
   EXPECT_EQ(status, expected_status) << "exit status";
   EXPECT_EQ(out, ReadFile(fs::path(base).replace_extension(".out"))) << "standard output";
   EXPECT_EQ(err, ReadFile(fs::path(base).replace_extension(".err"))) << "standard error";
@@ -172,6 +206,54 @@ TEST(ConsoleUnderFire, EndOfInputAtEveryPromptEndsCleanly) {
                 static_cast<std::size_t>(std::clamp(lines - 1, 0, 6)));
     }
   }
+}
+
+// Runs sfcalc with args on input (written to a temporary file); returns the status.
+int RunOn(const std::vector<std::string>& args, const std::string& input, std::string* out,
+          std::string* err) {
+  const fs::path path =
+      fs::temp_directory_path() / ("sfcalc_input_" + std::to_string(getpid()) + ".in");
+  std::ofstream(path, std::ios::binary) << input;
+  const int status = RunSfcalc(args, path, out, err);
+  fs::remove(path);
+  return status;
+}
+
+// Batch and interactive lines hold up to 65536 characters; a longer one is refused, whole, and
+// the next line is read as usual.
+TEST(ConsoleUnderFire, ScriptLinesUpTo64KiB) {
+  const std::string longest = std::string(65535, '0') + "7";  // the number 7
+  for (const char* mode : {"--batch", "-i"}) {
+    SCOPED_TRACE(mode);
+    std::string out, err;
+    EXPECT_EQ(RunOn({mode}, longest + "\n" + longest + "0\n5\n", &out, &err),
+              std::string(mode) == "-i" ? 0 : 1);
+    EXPECT_EQ(out, "7\nerror\n5\n");
+    EXPECT_EQ(err, "2 (line 2): Line too long (more than 65536 characters): not evaluated\n");
+  }
+}
+
+// The manual page is written from the table of --help: every option the help shows is there.
+TEST(ConsoleUnderFire, TheManualPageHasEveryOptionOfTheHelp) {
+  std::string help, man, err;
+  ASSERT_EQ(RunOn({"--help"}, "", &help, &err), 0);
+  ASSERT_EQ(RunOn({"--man"}, "", &man, &err), 0);
+  EXPECT_EQ(man.rfind(".TH SFCALC 1 ", 0), 0u);
+  std::istringstream lines(help);
+  int options = 0;
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t at = line.find("--");
+    const std::size_t first = line.find_first_not_of(' ');
+    if ((first != 2 && first != 6) || line[first] != '-' || at > 6) continue;
+    std::string name = line.substr(at, line.find(' ', at) - at);
+    ++options;
+    std::string roff;
+    for (char c : name) roff += c == '-' ? std::string("\\-") : std::string(1, c);
+    EXPECT_NE(man.find("\\fB" + roff + "\\fR"), std::string::npos) << name;
+  }
+  EXPECT_GE(options, 10);
+  for (const char* section : {".SH EXIT STATUS", ".B 3", ".SH FILES"})
+    EXPECT_NE(man.find(section), std::string::npos) << section;
 }
 
 }  // namespace

@@ -12,6 +12,21 @@
 
 namespace sf {
 
+// The language a Calculator reads (Calculator::SetLanguage).
+//  kStandard, the default: the language above; a sign is accepted only at the start of the
+//    exponent of ^ (2^-1), so -3, 2*-3 and Abs(-1) are syntax errors.
+//  kExtended: the same, and
+//    - a unary minus or plus in front of any operand, binding looser than ^ and tighter than
+//      * / %: -2^2 is -4, 2*-3 is -6, --3 is 3, x = -1.5 assigns -1.5. After ^ a signed operand
+//      takes the power chain that follows it: 2^-x^2 is 2^(-(x^2)), while 2^3^2 stays (2^3)^2;
+//    - '#' ends the expression: what follows it on the line is a comment;
+//    - the routines of the library that the function table does not hold (Pow, Cbrt, ...)
+//      callable by their names, after the table's own functions.
+//  Every text the standard language accepts means the same in the extended one, with the same
+//  status and bits, except a signed exponent followed by a further ^ (2^-3^2 is (2^-3)^2 in the
+//  standard language, 2^(-(3^2)) in the extended one).
+enum class Language : int { kStandard = 0, kExtended = 1 };
+
 // Status of an evaluation; the messages are in parse_status_message, in the same order.
 enum ParseStatus : int {
   STATUS_OK = 0,
@@ -61,8 +76,10 @@ struct Scanner {
   const char* scan_pos;              // first character of the next token, or the terminator
   char token_text[TOKEN_TEXT_SIZE];  // text of the current token
   TokenKind token_kind;
-  double token_number;  // value of the current number token
-  int nesting;          // parentheses and calls open at the current point
+  double token_number;      // value of the current number token
+  int nesting;              // parentheses, calls and signed exponents open at the current point
+  bool comments;            // '#' ends the text (the extended language)
+  const char* failed_call;  // the function whose call had a wrong argument count, or nullptr
 };
 
 }  // namespace detail
@@ -96,7 +113,7 @@ class Calculator {
   // The number of variables: ValueName(0) to ValueName(VariableCount() - 1) are their names.
   int VariableCount() const noexcept;
 
-  // Frees every variable and sets "ans" back to 0.
+  // Frees every variable and sets "ans" back to 0; the language stays.
   void Reset() noexcept;
 
   // After a failed Evaluate: whether the scan had reached the end of the text (no token was left
@@ -107,9 +124,18 @@ class Calculator {
   // constants ("ans" first); the empty text past the last. For suggesting a mistyped name.
   const char* ValueName(int i) const noexcept;
 
+  // The language of the following evaluations; kStandard until it is set.
+  void SetLanguage(Language language) noexcept;
+  Language language() const noexcept;
+
+  // After an Evaluate that returned STATUS_WRONG_ARGUMENT_COUNT: the name of the function whose
+  // call had the wrong number of arguments; the empty text after any other outcome.
+  const char* FailedCallName() const noexcept;
+
  private:
   detail::VariableTable tables_;
   detail::Scanner scanner_;
+  Language language_;
 };
 
 // The process's default Calculator, the one the console uses.
