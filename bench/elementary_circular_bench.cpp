@@ -78,6 +78,17 @@ INPUTS(TanhInputs, Uniform(kCount, -5, 5, 6))
 INPUTS(ASinhInputs, Uniform(kCount, -100, 100, 7))
 INPUTS(ACoshInputs, Uniform(kCount, 1, 100, 8))
 INPUTS(ATanhInputs, Uniform(kCount, -0.99, 0.99, 9))
+// Within 2^-19 of the poles (k + 1/2) pi, k up to 1e8, where Tan refines the remainder.
+std::vector<double> NearPoles(int count, unsigned seed) {
+  const std::vector<double> k = Uniform(count, 0, 1e8, seed);
+  const std::vector<double> d = sf::bench::LogUniform(count, 1e-18, 1e-6, seed + 1);
+  std::vector<double> xs(count);
+  for (int i = 0; i < count; ++i) {
+    xs[i] = (std::floor(k[i]) + 0.5) * 3.141592653589793 + (i % 2 ? d[i] : -d[i]);
+  }
+  return xs;
+}
+INPUTS(TanPoles, NearPoles(kCount, 12))
 // The points (x, y) of the plane, for ATan2(y, x).
 INPUTS(PlaneX, Uniform(kCount, -10, 10, 10))
 INPUTS(PlaneY, Uniform(kCount, -10, 10, 11))
@@ -88,6 +99,7 @@ UNARY_PAIR(Cos, sf::Cos, PlatformCos, Near);
 UNARY_PAIR(CosFar, sf::Cos, PlatformCos, Far);
 UNARY_PAIR(Tan, sf::Tan, PlatformTan, Near);
 UNARY_PAIR(TanFar, sf::Tan, PlatformTan, Far);
+UNARY_PAIR(TanPoles, sf::Tan, PlatformTan, TanPoles);
 UNARY_PAIR(SinDG, sf::SinDG, PlatformSinDG, Degrees);
 UNARY_PAIR(CosDG, sf::CosDG, PlatformCosDG, Degrees);
 UNARY_PAIR(TanDG, sf::TanDG, PlatformTanDG, Degrees);

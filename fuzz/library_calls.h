@@ -135,7 +135,8 @@ struct Routine {
   Parity parity = Parity::NONE;
 };
 
-// The routines of one double argument that are odd or even in it.
+// The routines that are odd or even in their first double argument (Ellik and Ellie in the
+// amplitude, for every parameter).
 inline Parity ParityOf(const char* name) {
   static const struct {
     const char* name;
@@ -149,7 +150,8 @@ inline Parity ParityOf(const char* name) {
       {"ATanh", Parity::ODD},       {"Cbrt", Parity::ODD},   {"Abs", Parity::EVEN},
       {"Lorentzian", Parity::EVEN}, {"Erf", Parity::ODD},    {"J0", Parity::EVEN},
       {"J1", Parity::ODD},          {"I0", Parity::EVEN},    {"I1", Parity::ODD},
-      {"Si", Parity::ODD},          {"Shi", Parity::ODD},
+      {"Si", Parity::ODD},          {"Shi", Parity::ODD},    {"Ellik", Parity::ODD},
+      {"Ellie", Parity::ODD},
   };
   for (const auto& p : parities)
     if (std::strcmp(p.name, name) == 0) return p.parity;
@@ -165,6 +167,7 @@ inline Routine R1(const char* name, double (*f)(double)) {
 inline Routine R2(const char* name, double (*f)(double, double)) {
   Routine r{name, Shape::D2};
   r.d2 = f;
+  r.parity = ParityOf(name);
   return r;
 }
 inline Routine R3(const char* name, double (*f)(double, double, double)) {

@@ -93,7 +93,8 @@ void CheckIdentities(const Call& call, const Routine& r, double value, int sign)
   auto f1 = [&](double t) { return Quiet([&] { return r.d1(t); }, &reported); };
   // Parity: exact up to the rounding of a reduction that the two signs share (2 ulp).
   if (r.parity != Parity::NONE && std::isfinite(x)) {
-    const double m = f1(-x);
+    double negated[4] = {-x, a[1], a[2], a[3]};  // in the first argument
+    const double m = Quiet([&] { return sf::fuzz::Evaluate(r, call.order, negated); }, &reported);
     const double expected = r.parity == Parity::ODD ? -value : value;
     if (!reported && Finite({m, value}) && !Holds({m, -expected}, 4e-16))
       Fail(call, "breaks its parity", m);

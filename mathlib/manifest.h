@@ -81,14 +81,15 @@ SF_ROUTINE(Tan, D_D, CIRCULAR, elementary, 1, sfcalc_tan, tan,
            "the tangent tan x",
            "every real x; |x| <= 2^30 for a meaningful phase",
            "an infinity: \"Tan\" kDomain, NaN; |x| > 2^30: \"Tan\" kTotalLoss, 0",
-           "1.90 ulp for 1e-7 <= |x| <= 2^30, 25 ulp below")
+           "1.90 ulp for 1e-7 <= |x| <= 2^30 (2.33 ulp next to the poles), 25 ulp below; 0.50 ulp "
+           "within 2^-19 of the poles")
 SF_ROUTINE(TanDG, D_D, CIRCULAR, elementary, 1, sfcalc_tandg, tandg,
            "x: the angle, in degrees",
            "the tangent of an angle in degrees, reduced exactly by multiples of 45 degrees",
            "|x| <= 1e14, off the odd multiples of 90",
            "odd multiples of 90: \"tandg\" kSingularity, +-1.7976931348623157e308 with the sign of "
            "x; |x| > 1e14 (infinities included): \"tandg\" kTotalLoss, 0",
-           "1.86 ulp for |x| >= 1e-5, 9.6 ulp below")
+           "1.86 ulp for |x| >= 1e-5, 9.6 ulp below, 19 ulp within 5.7e-6 of the poles")
 SF_ROUTINE(Sec, D_D, CIRCULAR, elementary, 1, sfcalc_sec, sec,
            "x: the angle, in radians",
            "the secant 1/cos x, over the platform's cos",
@@ -389,11 +390,12 @@ SF_ROUTINE(Ellpk, D_D, ELLIPTIC, elliptic, 1, sfcalc_ellpk, ellpk,
 SF_ROUTINE(Ellik, D_DD, ELLIPTIC, elliptic, 1, sfcalc_ellik, ellik,
            "phi: the amplitude, in radians; m: the parameter m = k^2, not the modulus k",
            "the incomplete elliptic integral of the first kind F(phi | m)",
-           "m in [0, 1]; |phi| below about 3.4e9",
-           "m = 1 with |phi| >= pi/2: \"ellik\" kSingularity, 1.7976931348623157e308; |phi| beyond "
-           "about 3.4e9 (infinities included): \"ellik\" kTotalLoss, NaN; m outside [0, 1] is not "
-           "screened: the reports of Ellpk and Sqrt stand",
-           "4.2 ulp for |phi| <= pi/2")
+           "every real m: |phi| below about 3.4e9 for m <= 1, |phi| <= asin(1/sqrt(m)) for m > 1",
+           "m > 1 with |phi| beyond asin(1/sqrt(m)), or an infinite m: \"ellik\" kDomain, NaN; m = 1 "
+           "with |phi| >= pi/2: \"ellik\" kSingularity, 1.7976931348623157e308; |phi| beyond about "
+           "3.4e9 (infinities included, m <= 1): \"ellik\" kTotalLoss, NaN",
+           "4.2 ulp for 0 <= m <= 1 and |phi| <= pi/2; 2.6 ulp for m in [-1e6, 0), 2.9 ulp for m in "
+           "(1, 1e6]")
 SF_ROUTINE(Ellpe, D_D, ELLIPTIC, elliptic, 1, sfcalc_ellpe, ellpe,
            "m1: the complementary parameter m1 = 1 - m, where m = k^2",
            "the complete elliptic integral of the second kind E(m) from m1 = 1 - m",
@@ -403,10 +405,11 @@ SF_ROUTINE(Ellpe, D_D, ELLIPTIC, elliptic, 1, sfcalc_ellpe, ellpe,
 SF_ROUTINE(Ellie, D_DD, ELLIPTIC, elliptic, 1, sfcalc_ellie, ellie,
            "phi: the amplitude, in radians; m: the parameter m = k^2, not the modulus k",
            "the incomplete elliptic integral of the second kind E(phi | m)",
-           "m in [0, 1]; |phi| below about 3.4e9",
-           "|phi| beyond about 3.4e9 (infinities included): \"ellie\" kTotalLoss, NaN; m outside "
-           "[0, 1] is not screened: the reports of Ellpk and Sqrt stand",
-           "7.1 ulp for |phi| <= pi/2")
+           "every real m: |phi| below about 3.4e9 for m <= 1, |phi| <= asin(1/sqrt(m)) for m > 1",
+           "m > 1 with |phi| beyond asin(1/sqrt(m)), or an infinite m: \"ellie\" kDomain, NaN; |phi| "
+           "beyond about 3.4e9 (infinities included, m <= 1): \"ellie\" kTotalLoss, NaN",
+           "7.1 ulp for 0 <= m <= 1 and |phi| <= pi/2; 3.6 ulp for m in [-1e6, 0), 2.8 ulp for m in "
+           "(1, 1e6]")
 SF_ROUTINE(SinDG, D_D, CIRCULAR, elementary, 1, sfcalc_sindg, sindg,
            "x: the angle, in degrees",
            "the sine of an angle in degrees, reduced exactly by multiples of 45 degrees",

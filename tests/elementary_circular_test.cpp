@@ -59,15 +59,19 @@ TEST(Tan, AccurateOverTheWholeDomain) {
           {"tan_far", 2.0},      // measured 1.81 ulp
           // Below |z| = 1e-7 (zz <= 1e-14) tan z is taken as z, off by z^3/3: up to 2 z^2/3 ulp.
           {"tan_tiny", 26},  // measured 25.2 ulp
+          // Within 2^-19 of an odd multiple of pi/2 the remainder is refined and -cot z taken
+          // from its series: the huge values keep their digits, at the nearest doubles too.
+          {"tan_poles", 0.75},              // measured 0.50 ulp
+          {"tan_pole_worst", 0.75},         // measured 0.499 ulp
+          {"tan_pole_neighbourhood", 2.0},  // measured 1.93 ulp (outside 2^-19: the octant path)
       });
 }
 
 TEST(CircularNearZerosAndPoles, ErrorIsTheReductionConstantsOwn) {
-  // Relative error where the value is tiny (zeros) or huge (poles of tan): large, and honest.
+  // Relative error where the value is tiny (zeros): large, and honest.
   ExpectTableWithin("sin_zeros", Unary(sf::Sin), 2.6e4);  // measured 2.55e4 ulp
   ExpectTableWithin("cos_zeros", Unary(sf::Cos), 2.6e4);  // measured 2.55e4 ulp
   ExpectTableWithin("tan_zeros", Unary(sf::Tan), 3500);   // measured 3.40e3 ulp
-  ExpectTableWithin("tan_poles", Unary(sf::Tan), 2.6e4);  // measured 2.51e4 ulp
   // Absolute error in ulp of 1: 2.54e-7 of those is 5.6e-23. For tan the z^3/3 that the
   // shortcut below |z| = 1e-7 leaves out dominates: 1.69e-6 ulp of 1 is 3.7e-22.
   ExpectTableWithin("sin_zeros", Unary(sf::Sin), 3e-7, kUnitAmplitude);  // measured 2.53e-7
@@ -101,6 +105,9 @@ TEST(TanDG, AccurateOverTheWholeDomain) {
                    {"tandg_log", 2.0},      // measured 1.86 ulp
                    // Below 1e-7 radians tan z is taken as z.
                    {"tandg_tiny", 10},  // measured 9.53 ulp
+                   // Next to the poles the remainder in degrees is exact: only tan z ~ z below
+                   // 1e-7 radians (-1/z off by z^2/3) costs more than an ulp.
+                   {"tandg_poles", 20},  // measured 18.2 ulp (18.8 at 20000 more)
                });
 }
 

@@ -61,6 +61,31 @@ TEST(EllipticAccuracy, FirstKindIncomplete) {
   ExpectTableWithin("ellik_m1", ellik, 3);               // measured 2.72 ulp
 }
 
+// m < 0 (the amplitude reduced by half periods, each worth 2K(m) or 2E(m)) and m > 1 within
+// the real range |phi| <= asin(1/sqrt(m)), its branch point included.
+TEST(EllipticAccuracy, ParametersOutsideTheUnitInterval) {
+  const auto ellik = [](const Args& a) { return sf::Ellik(a[0], a[1]); };
+  const auto ellie = [](const Args& a) { return sf::Ellie(a[0], a[1]); };
+  ExpectTables(ellik,
+               {
+                   {"ellik_negative", 2.5},       // measured 2.06 ulp
+                   {"ellik_negative_wide", 2},    // measured 1.79 ulp
+                   {"ellik_negative_far", 2},     // measured 1.58 ulp
+                   {"ellik_negative_huge", 1.5},  // measured 1.38 ulp
+                   {"ellik_above_one", 2.5},      // measured 2.18 ulp
+                   {"ellik_above_one_edge", 2},   // measured 1.65 ulp
+               });
+  ExpectTables(ellie,
+               {
+                   {"ellie_negative", 3.5},      // measured 3.19 ulp
+                   {"ellie_negative_wide", 3},   // measured 2.49 ulp
+                   {"ellie_negative_far", 1.5},  // measured 1.26 ulp
+                   {"ellie_negative_huge", 3},   // measured 2.64 ulp
+                   {"ellie_above_one", 2.5},     // measured 2.09 ulp
+                   {"ellie_above_one_edge", 3},  // measured 2.66 ulp
+               });
+}
+
 TEST(EllipticAccuracy, SecondKindIncomplete) {
   const auto ellie = [](const Args& a) { return sf::Ellie(a[0], a[1]); };
   ExpectTables(ellie,
@@ -94,29 +119,48 @@ TEST(EllipticErrors, ReportAndReturnedValue) {
       {SF_CALL(sf::Ellik(-kInf, 0.5)), "ellik total loss of precision error", sf::NAN_VALUE},
       {SF_CALL(sf::Ellie(4e9, 0.5)), "ellie total loss of precision error", sf::NAN_VALUE},
       {SF_CALL(sf::Ellie(kInf, 1.0)), "ellie total loss of precision error", sf::NAN_VALUE},
+      // m > 1 beyond |phi| = asin(1/sqrt(m)): the integral is not real.
+      // (pi/6 and pi/4 rounded up are the first doubles beyond the branch points of m = 4, 2.)
+      {SF_CALL(sf::Ellik(0.5235987755982989, 4.0)), "ellik domain error", sf::NAN_VALUE},
+      {SF_CALL(sf::Ellik(-0.7853981633974484, 2.0)), "ellik domain error", sf::NAN_VALUE},
+      {SF_CALL(sf::Ellik(4.0, 2.0)), "ellik domain error", sf::NAN_VALUE},
+      {SF_CALL(sf::Ellik(kInf, 2.0)), "ellik domain error", sf::NAN_VALUE},
+      {SF_CALL(sf::Ellie(0.5235987755982989, 4.0)), "ellie domain error", sf::NAN_VALUE},
+      {SF_CALL(sf::Ellie(-3.0, 1.5)), "ellie domain error", sf::NAN_VALUE},
+      // An infinite parameter.
+      {SF_CALL(sf::Ellik(1.0, kInf)), "ellik domain error", sf::NAN_VALUE},
+      {SF_CALL(sf::Ellik(0.0, -kInf)), "ellik domain error", sf::NAN_VALUE},
+      {SF_CALL(sf::Ellie(1.0, -kInf)), "ellie domain error", sf::NAN_VALUE},
+      // m < 0: the half periods are counted as for 0 <= m <= 1.
+      {SF_CALL(sf::Ellik(4e9, -1.0)), "ellik total loss of precision error", sf::NAN_VALUE},
+      {SF_CALL(sf::Ellik(-kInf, -1.0)), "ellik total loss of precision error", sf::NAN_VALUE},
+      {SF_CALL(sf::Ellie(-4e9, -1e6)), "ellie total loss of precision error", sf::NAN_VALUE},
+      {SF_CALL(sf::Ellie(kInf, -0.5)), "ellie total loss of precision error", sf::NAN_VALUE},
   });
 }
 
-// For m outside [0, 1] the routines make no test of their own: what the complete integrals and
-// the square root report stands, the last report winning.
-TEST(EllipticErrors, ParameterOutsideTheUnitIntervalLeavesTheInnerReports) {
+// Outside [0, 1] the values are real and carry no report where the integral is real.
+TEST(EllipticErrors, ParameterOutsideTheUnitIntervalGivesTheRealValue) {
   const struct {
     const char* call;
     std::function<double()> run;
-    const char* text;
+    double value;  // mpmath
   } cases[] = {
-      {SF_CALL(sf::Ellik(0.5, 2.0)), "Sqrt domain error"},
-      {SF_CALL(sf::Ellik(1.0, -1.0)), "Sqrt domain error"},
-      {SF_CALL(sf::Ellik(4.0, 2.0)), "Sqrt domain error"},  // after "ellpk domain error"
-      // Ellie divides by Ellpk(1 - m) after the iteration, so that report comes last.
-      {SF_CALL(sf::Ellie(0.5, 2.0)), "ellpk domain error"},
-      {SF_CALL(sf::Ellie(1.0, -1.0)), "ellpk domain error"},
+      {SF_CALL(sf::Ellik(1.0, -1.0)), 0.89639378946289459},
+      {SF_CALL(sf::Ellie(1.0, -1.0)), 1.1238877229455250},
+      {SF_CALL(sf::Ellik(0.5, 2.0)), 0.55135887907967981},
+      {SF_CALL(sf::Ellie(0.5, 2.0)), 0.45699235207557400},
+      // The last doubles before the branch points above, where 1 - m sin^2 phi is 2e-16, 6e-17.
+      {SF_CALL(sf::Ellik(0.5235987755982988, 4.0)), 0.84287516926376508},
+      {SF_CALL(sf::Ellie(0.5235987755982988, 4.0)), 0.40629888645996025},
+      {SF_CALL(sf::Ellik(-0.7853981633974483, 2.0)), -1.3110287693209503},
+      {SF_CALL(sf::Ellie(-0.7853981633974483, 2.0)), -0.59907011736779610},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.call);
     sf::math_error_text[0] = '\0';
-    c.run();
-    EXPECT_STREQ(sf::math_error_text, c.text);
+    EXPECT_LE(UlpsApart(c.run(), c.value), 1);
+    EXPECT_STREQ(sf::math_error_text, "");
   }
 }
 
@@ -182,6 +226,25 @@ TEST(IncompleteElliptic, OddAndQuasiPeriodicInTheAmplitude) {
       EXPECT_LE(UlpsApart(sf::Ellie(-phi, m), -sf::Ellie(phi, m)), 1);
       EXPECT_LE(UlpsApart(sf::Ellik(phi + sf::PI, m), sf::Ellik(phi, m) + 2 * K), 4);
       EXPECT_LE(UlpsApart(sf::Ellie(phi + sf::PI, m), sf::Ellie(phi, m) + 2 * E), 4);
+    }
+  }
+}
+
+TEST(IncompleteElliptic, OddInTheAmplitudeOutsideTheUnitInterval) {
+  const struct {
+    double m;
+    std::vector<double> phis;
+  } cases[] = {
+      {-0.5, {0.3, 1.5, 2.0, 6.0, 1e5}},
+      {-1e6, {1e-3, 1.0, 1.5707963267948966, 40.0}},
+      {2.0, {0.1, 0.5, 0.7853981633974483}},
+      {1e3, {1e-3, 0.0316}},
+  };
+  for (const auto& c : cases) {
+    for (double phi : c.phis) {
+      SCOPED_TRACE(testing::Message() << "phi " << phi << ", m " << c.m);
+      EXPECT_SAME(-sf::Ellik(phi, c.m), sf::Ellik(-phi, c.m));
+      EXPECT_SAME(-sf::Ellie(phi, c.m), sf::Ellie(-phi, c.m));
     }
   }
 }

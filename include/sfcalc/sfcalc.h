@@ -50,7 +50,8 @@ double Pow(double x, double y);
 double Sin(double x);
 // cos x; 1.29 ulp for |x| <= 2^30.
 double Cos(double x);
-// tan x; 1.90 ulp for 1e-7 <= |x| <= 2^30, 25 ulp below.
+// tan x; 1.90 ulp for 1e-7 <= |x| <= 2^30 (2.33 ulp next to the poles), 25 ulp below; within
+// 2^-19 of the poles (k + 1/2) pi 0.50 ulp of the huge value (the remainder refined there).
 double Tan(double x);
 // 1/cos x, 1/sin x, 1/tan x over the platform's cos, sin and tan (not over Cos, Sin, Tan), so
 // their accuracy is the platform's plus half an ulp. When the platform's value is exactly 0 or
@@ -67,7 +68,8 @@ double Cot(double x);
 double SinDG(double x);
 // cos x, x in degrees; 1.29 ulp.
 double CosDG(double x);
-// tan x, x in degrees; 1.86 ulp for |x| >= 1e-5, 9.6 ulp below. Odd multiples of 90: "tandg"
+// tan x, x in degrees; 1.86 ulp for |x| >= 1e-5, 9.6 ulp below, 19 ulp next to the poles
+// (within 5.7e-6 degrees of an odd multiple of 90). Odd multiples of 90: "tandg"
 // kSingularity, +-1.7976931348623157e308 with the sign of x.
 double TanDG(double x);
 
@@ -241,7 +243,8 @@ double HyperGeo(double a, double b, double x);
 double Hyp2F1(double a, double b, double c, double x);
 
 // ---- Elliptic integrals ----
-// The parameter m = k^2 (not the modulus k) in [0, 1].
+// The parameter m = k^2 (not the modulus k): in [0, 1] for the complete integrals, any real
+// number for the incomplete ones.
 
 // K(m) from the complementary parameter m1 = 1 - m, 0 < m1 <= 1; 1.96 ulp. m1 outside [0, 1]:
 // "ellpk" kDomain, 0; m1 = 0: "ellpk" kSingularity, 1.7976931348623157e308.
@@ -250,13 +253,16 @@ double Ellpk(double m1);
 // "ellpe" kDomain, 0.
 double Ellpe(double m1);
 // The incomplete integral of the first kind F(phi | m), amplitude phi first, then the parameter
-// m; 4.2 ulp for |phi| <= pi/2. m = 1 with |phi| >= pi/2: "ellik" kSingularity,
-// 1.7976931348623157e308; |phi| beyond about 3.4e9 (infinities included): "ellik" kTotalLoss,
-// NaN. A NaN m gives NaN; m outside [0, 1] is not screened: the reports of Ellpk and Sqrt stand.
+// m; 4.2 ulp for 0 <= m <= 1 and |phi| <= pi/2; 2.6 ulp for m in [-1e6, 0) (any phi up to 3.4e9)
+// and 2.9 ulp for m in (1, 1e6] with |phi| <= asin(1/sqrt(m)), where the integral is real. m > 1
+// with |phi| beyond asin(1/sqrt(m)), or an infinite m: "ellik" kDomain, NaN. m = 1 with
+// |phi| >= pi/2: "ellik" kSingularity, 1.7976931348623157e308; |phi| beyond about 3.4e9
+// (infinities included, for m <= 1): "ellik" kTotalLoss, NaN. A NaN m gives NaN.
 double Ellik(double phi, double m);
 // The incomplete integral of the second kind E(phi | m), amplitude first; 7.1 ulp for
-// |phi| <= pi/2. |phi| beyond about 3.4e9 (infinities included): "ellie" kTotalLoss, NaN. m as
-// in Ellik.
+// 0 <= m <= 1 and |phi| <= pi/2; 3.6 ulp for m in [-1e6, 0) and 2.8 ulp for m in (1, 1e6] over
+// the real range. m > 1 beyond the real range, or an infinite m: "ellie" kDomain, NaN. |phi|
+// beyond about 3.4e9 (infinities included, for m <= 1): "ellie" kTotalLoss, NaN.
 double Ellie(double phi, double m);
 
 // ---- Sine and cosine integrals ----

@@ -316,10 +316,10 @@ double sfcalc_hyp2f1_e(double a, double b, double c, double x, sfcalc_status* st
 double sfcalc_ellpk(double m1);
 double sfcalc_ellpk_e(double m1, sfcalc_status* status);
 
-/* sf::Ellik: the incomplete elliptic integral of the first kind F(phi | m). Failures: m = 1 with
-   |phi| >= pi/2: "ellik" kSingularity, 1.7976931348623157e308; |phi| beyond about 3.4e9
-   (infinities included): "ellik" kTotalLoss, NaN; m outside [0, 1] is not screened: the reports
-   of Ellpk and Sqrt stand. */
+/* sf::Ellik: the incomplete elliptic integral of the first kind F(phi | m). Failures: m > 1 with
+   |phi| beyond asin(1/sqrt(m)), or an infinite m: "ellik" kDomain, NaN; m = 1 with |phi| >=
+   pi/2: "ellik" kSingularity, 1.7976931348623157e308; |phi| beyond about 3.4e9 (infinities
+   included, m <= 1): "ellik" kTotalLoss, NaN. */
 double sfcalc_ellik(double phi, double m);
 double sfcalc_ellik_e(double phi, double m, sfcalc_status* status);
 
@@ -328,9 +328,9 @@ double sfcalc_ellik_e(double phi, double m, sfcalc_status* status);
 double sfcalc_ellpe(double m1);
 double sfcalc_ellpe_e(double m1, sfcalc_status* status);
 
-/* sf::Ellie: the incomplete elliptic integral of the second kind E(phi | m). Failures: |phi|
-   beyond about 3.4e9 (infinities included): "ellie" kTotalLoss, NaN; m outside [0, 1] is not
-   screened: the reports of Ellpk and Sqrt stand. */
+/* sf::Ellie: the incomplete elliptic integral of the second kind E(phi | m). Failures: m > 1
+   with |phi| beyond asin(1/sqrt(m)), or an infinite m: "ellie" kDomain, NaN; |phi| beyond about
+   3.4e9 (infinities included, m <= 1): "ellie" kTotalLoss, NaN. */
 double sfcalc_ellie(double phi, double m);
 double sfcalc_ellie_e(double phi, double m, sfcalc_status* status);
 

@@ -11,7 +11,8 @@ namespace sf {
 // tangent of the remainder in radians, and -1/tan z in the octants where the angle is
 // z + 90 (mod 180). Odd multiples of 90 report a singularity. Accuracy measured against
 // mpmath: at most 1.86 ulp for 1e-5 <= |x| <= 1e14; below, where tan z is taken as z once z is
-// under 1e-7 radians, up to 9.6 ulp.
+// under 1e-7 radians, up to 9.6 ulp; within 5.7e-6 degrees (1e-7 radians) of an odd multiple
+// of 90, where -1/z stands for -cot z, up to 18.8 ulp of the large value.
 double TanDG(double x) {
   int sign;
   const double a = SplitSign(x, &sign);

@@ -15,4 +15,17 @@ bool EllipticQuarterPeriods(double phi, int* q);
 // sum c_n sin(phi_n), the extra term of E(phi | m) = (E/K) F(phi | m) + sigma.
 double EllipticAmplitudeAgm(double phi, double t, double m, double* sigma);
 
+// Carlson's symmetric integrals R_F(x, y, z) = (1/2) int_0^inf dt / sqrt((t+x)(t+y)(t+z)) and
+// R_D(x, y, z) = (3/2) int_0^inf dt / ((t+z) sqrt((t+x)(t+y)(t+z))), for x, y, z >= 0 with at
+// most one of them 0 (z > 0 for R_D); a few ulp. CarlsonRFRD gives both at once.
+double CarlsonRF(double x, double y, double z);
+double CarlsonRD(double x, double y, double z);
+void CarlsonRFRD(double x, double y, double z, double* rf, double* rd);
+
+// F(phi | m) and E(phi | m) for finite m < 0 or m > 1, with the reports "ellik" and "ellie":
+// the domain error and NAN_VALUE for m > 1 beyond |phi| = asin(1/sqrt(m)), where the integral is
+// not real; the total loss and NAN_VALUE for m < 0 where the half periods cannot be counted.
+double EllikBeyondUnit(double phi, double m);
+double EllieBeyondUnit(double phi, double m);
+
 }  // namespace sf

@@ -380,6 +380,67 @@ def degrees(tangent):
     ]
 
 
+def asin_by_series(b):
+    """asin b for 0 <= b <= 1 from IEEE operations alone (its Taylor series, on
+    asin b = pi/2 - 2 asin(sqrt((1 - b)/2)) above 1/2), so that points built on it are the same
+    doubles on every machine."""
+    if b > 0.5:
+        return PI_2 - 2 * asin_by_series(math.sqrt((1 - b) / 2))
+    term, total, n, bb = b, b, 0, b * b
+    while term > 1e-18 * total:
+        term = term * bb * (2 * n + 1) * (2 * n + 1) / ((2 * n + 2) * (2 * n + 3))
+        total += term
+        n += 1
+    return total
+
+
+def above_one(edge):
+    """(phi, m) with m = 1 + d, d log-uniform on [2.3e-16, 1e6 - 1], and phi within the real range
+    |phi| <= asin(1/sqrt(m)): uniform over it, or at its edge, asin(1/sqrt(m)) (1 - e) with e
+    log-uniform on [1e-17, 0.1] (a point past the edge by a rounding is dropped by the truth)."""
+    d, e = L(2.3e-16, 1e6 - 1), L(1e-17, 0.1)  # 1 + d > 1
+
+    def draw(rng):
+        m = 1 + d.draw(rng)
+        limit = asin_by_series(1 / math.sqrt(m))
+        phi = limit * (1 - e.draw(rng)) if edge else limit * (2 * rng.random() - 1)
+        return (-phi if edge and rng.getrandbits(1) else phi), m
+
+    where = "asin(1/sqrt(m)) (1 - e), e log-uniform on [1e-17, 0.1], either sign" if edge else \
+        "phi uniform on [-asin(1/sqrt(m)), asin(1/sqrt(m))]"
+    return Joint(draw, "m = 1 + d, d log-uniform on [2.3e-16, 1e6 - 1]; " + where)
+
+
+def elliptic_beyond_unit():
+    """The segments of Ellik and Ellie at m < 0 and m > 1."""
+    return [Segment("negative m, log", [U(-PI_2, PI_2), Off(0, -1, L(1e-20, 1e6))]),
+            Segment("negative m, wide amplitude", [U(-10, 10), Off(0, -1, L(1e-3, 1e6))]),
+            Segment("negative m, far amplitude", [L(10, 3e9, signed=True), Off(0, -1, L(1e-3, 1e6))]),
+            Segment("m above 1", above_one(False)),
+            Segment("m above 1, edge of the real range", above_one(True))]
+
+
+# The double nearest to an odd multiple of pi/2 in each binade up to 2^30, by the continued-fraction
+# search of tools/refdata/elementary_circular.py (pole_hard_cases): where tan is largest.
+TAN_HARD_POLES = [
+    float.fromhex("0x1.921fb54442d18p+0"), float.fromhex("0x1.2d97c7f3321d2p+2"),
+    float.fromhex("0x1.5fdbbe9bba775p+3"), float.fromhex("0x1.dd85a7410f58dp+4"),
+    float.fromhex("0x1.6c6cbc45dc8dep+5"), float.fromhex("0x1.f05f23c0427aap+6"),
+    float.fromhex("0x1.e0a9e6ab97de7p+7"), float.fromhex("0x1.4b7022674312bp+8"),
+    float.fromhex("0x1.b7099e6806f3cp+9"), float.fromhex("0x1.91bb2d56f1c0dp+10"),
+    float.fromhex("0x1.da2f23dfde4adp+11"), float.fromhex("0x1.fe691f24548fdp+12"),
+    float.fromhex("0x1.5a4fbea3a16b6p+13"), float.fromhex("0x1.635e3d74befcap+14"),
+    float.fromhex("0x1.67e57cdd4dc54p+15"), float.fromhex("0x1.65a1dd290660fp+16"),
+    float.fromhex("0x1.bf9b3c6059d24p+17"), float.fromhex("0x1.39c6fd67805a7p+18"),
+    float.fromhex("0x1.a9adcc7f96cf0p+19"), float.fromhex("0x1.9eb7148f354d6p+20"),
+    float.fromhex("0x1.344ba16f4f99ap+21"), float.fromhex("0x1.d3ecce1f28274p+22"),
+    float.fromhex("0x1.b951f1572eba5p+23"), float.fromhex("0x1.4456bdcf64b08p+24"),
+    float.fromhex("0x1.1726926f7c621p+25"), float.fromhex("0x1.683c41e3558e3p+26"),
+    float.fromhex("0x1.e1dcc9111b506p+27"), float.fromhex("0x1.19793c427a3e4p+28"),
+    float.fromhex("0x1.55202aefde314p+29"),
+]
+
+
 def F(*segments):
     return list(segments)
 
@@ -387,13 +448,18 @@ def F(*segments):
 FUNCTIONS = {
     "Sin": circular(0.0, None),
     "Cos": circular(PI_2, None),
-    "Tan": circular(0.0, PI_2),
+    "Tan": circular(0.0, PI_2) + [
+        Segment("pole neighbourhoods", Near(PI, PI_2, TWO_30 / PI, d=L(1e-18, 1e-4, signed=True), label="k pi + pi/2"),
+                points=[v for x in TAN_HARD_POLES for v in around(x, 1)],
+                note="the remainder refined within 2^-19; the nearest doubles to (k + 1/2) pi among the points")],
     "Sec": reciprocal(PI_2),
     "Csc": reciprocal(0.0),
     "Cot": reciprocal(0.0) + [Segment("zeros", Near(PI, PI_2, TWO_30 / PI, label="k pi + pi/2"))],
     "SinDG": degrees(False),
     "CosDG": degrees(False),
-    "TanDG": degrees(True),
+    "TanDG": degrees(True) + [
+        Segment("near poles", Near(180, 90, 1e14 / 180, d=L(1e-13, 1e-3, signed=True), label="k 180 + 90"),
+                keep=lambda x: (x / 90) != math.floor(x / 90) or (x / 90) % 2 == 0)],
     "ASin": F(Segment("uniform", U(-1, 1), points=around(0.625) + around(-0.625) + [1.0, -1.0]),
               Segment("log", L(1e-7, 1, signed=True)),
               Segment("tiny", L(TINY, 1e-7, signed=True), points=around(1e-7)),
@@ -606,13 +672,13 @@ FUNCTIONS = {
                Segment("small m", [U(-10, 10), L(1e-20, 1e-2)]),
                Segment("near one", [U(-PI_2, PI_2), Off(1, -1, L(1.1e-16, 1e-2))]),
                Segment("m = 1", [U(-1.5, 1.5), C([1])]),
-               Segment("negative m", [U(-PI_2, PI_2), U(-10, 0)])),
+               Segment("negative m", [U(-PI_2, PI_2), U(-10, 0)]), *elliptic_beyond_unit()),
     "Ellie": F(Segment("principal", [U(-PI_2, PI_2), U(0, 1)]),
                Segment("wide", [U(-10, 10), U(0, 1)]),
                Segment("small m", [U(-10, 10), L(1e-20, 1e-2)]),
                Segment("near one", [U(-10, 10), Off(1, -1, L(1.1e-16, 1e-2))]),
                Segment("m = 1", [U(-10, 10), C([1])]),
-               Segment("negative m", [U(-PI_2, PI_2), U(-10, 0)])),
+               Segment("negative m", [U(-PI_2, PI_2), U(-10, 0)]), *elliptic_beyond_unit()),
     "Si": F(Segment("small", U(-4, 4), points=around(4.0)),
             Segment("tiny", L(TINY, 1, signed=True)),
             Segment("large", L(4, 1e3, signed=True), points=around(8.0)),

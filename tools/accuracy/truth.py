@@ -202,6 +202,9 @@ def _extra_bits(name, args):
     if name in ("Pow",):
         # x^y: the relative error of the result is |y| times that of x; |y ln x| up to 745.
         return 16
+    if name in ("Ellik", "Ellie") and args[1] > 1:
+        # Near the edge of the real range 1 - m sin^2 phi cancels to as little as 2^-60.
+        return 64
     if name in ("HyperGeo", "Hyp2F1"):
         # Large parameters: terms far larger than the sum.
         return 64

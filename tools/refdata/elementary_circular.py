@@ -75,6 +75,50 @@ class Offset:
             return float(mp.mpf(self.base) + self.sign * mp.mpf(self.sampler.draw(rng)))
 
 
+class NearPole:
+    """The double nearest (k + 1/2) pi + d, for log k uniform on [0, log kmax] and |d| log-uniform
+    on [dmin, dmax] with either sign: arguments crowding towards the poles of tan."""
+
+    def __init__(self, kmax, dmin, dmax):
+        self.log_kmax, self.d = math.log(kmax), LogUniform(dmin, dmax, signed=True)
+
+    def draw(self, rng):
+        k = int(round(math.exp(rng.uniform(0, self.log_kmax))))
+        d = self.d.draw(rng)
+        with mp.workdps(60):
+            return float((k + mp.mpf(1) / 2) * mp.pi + d)
+
+
+def pole_hard_cases(per_binade=4):
+    """The doubles x <= 2^30 nearest to odd multiples n pi/2, the per_binade closest in each binade
+    [2^b, 2^(b+1)), found from the continued fraction of beta = pi 2^(51-b) (a double of the
+    binade is m 2^(b-52), so x = n pi/2 asks m = n beta): the candidates n = s q_i + t q_(i-1)
+    from consecutive convergent denominators with |s|, |t| <= 30, odd and in range. Checked
+    against an exhaustive sweep of every n up to 2^31/pi, which finds the same ones."""
+    found = []
+    with mp.workprec(300):
+        for b in range(30):
+            beta = mp.pi * mp.mpf(2) ** (51 - b)
+            low = int(mp.ceil(mp.mpf(2) ** b / (mp.pi / 2)))
+            high = int(mp.floor(min(mp.mpf(2) ** (b + 1), mp.mpf(2) ** 30) / (mp.pi / 2)))
+            q, r = [0, 1], beta - mp.floor(beta)
+            while r != 0 and q[-1] <= 4 * high:
+                r = 1 / r
+                a = int(mp.floor(r))
+                r -= a
+                q.append(a * q[-1] + q[-2])
+            candidates = {s * q[i] + t * q[i - 1] for i in range(1, len(q)) for s in range(-30, 31)
+                          for t in range(-30, 31)}
+            distance = []
+            for n in candidates:
+                if low <= n <= high and n % 2 == 1:
+                    m = n * beta
+                    distance.append((abs(m - mp.nint(m)), n))
+            for _, n in sorted(distance)[:per_binade]:
+                found.append(float(n * mp.pi / 2))
+    return found
+
+
 SUBNORMAL_AND_TINY = [5e-324, -5e-324, 1e-310, -2.5e-309, 2.2250738585072014e-308, 1e-200, -1e-20]
 FAR_LIMIT = [TWO_30, -TWO_30, math.nextafter(TWO_30, 0), 1e9, -987654321.123]
 
@@ -93,6 +137,18 @@ def cosdg(x):
 
 def tandg(x):
     return mp.sinpi(x / 180) / mp.cospi(x / 180)
+
+
+class DegreePole:
+    """The double nearest 90 (2k + 1) + d degrees, for log k uniform on [0, log kmax] and |d|
+    log-uniform on [dmin, dmax] with either sign: arguments crowding towards the poles of tan."""
+
+    def __init__(self, kmax, dmin, dmax):
+        self.log_kmax, self.d = math.log(kmax), LogUniform(dmin, dmax, signed=True)
+
+    def draw(self, rng):
+        k = int(round(math.exp(rng.uniform(0, self.log_kmax))))
+        return 90.0 * (2 * k + 1) + self.d.draw(rng)
 
 
 def not_odd_multiple_of_90(x):
@@ -124,6 +180,15 @@ TABLES = [
     Table("cos_zeros", "Cos(x), x the doubles nearest (k + 1/2) pi, log k uniform on [0, log(2^30/pi)]",
           mp.cos, [NearMultiple(pi, half_pi, TWO_30 / math.pi - 1)], 800,
           points=multiples(pi, half_pi, range(0, 8))),
+    Table("tan_pole_worst", "Tan(x), x the doubles <= 2^30 nearest to odd multiples of pi/2 (the 4 nearest in each "
+          "binade, by a continued-fraction search) and their neighbours", mp.tan, [], 0,
+          points=[v for x in pole_hard_cases() for v in around(x, 1)], dps=80,
+          note="the nearest is 29 pi/2 + 6.2e-19; checked at 120 digits"),
+    Table("tan_pole_neighbourhood", "Tan(x), x = (k + 1/2) pi + d, log k uniform on [0, log(2^30/pi)], |d| "
+          "log-uniform on [1e-18, 1e-4], with both sides of |d| = 2^-19", mp.tan,
+          [NearPole(TWO_30 / math.pi - 1, 1e-18, 1e-4)], 2000, dps=80,
+          points=[v for k in (0, 3, 1001, 98765, 341782636) for d in (-2.0 ** -19, 2.0 ** -19)
+                  for v in around(float((k + mp.mpf(1) / 2) * mp.pi + d), 2)]),
     # Tangent of radians: zeros k pi and poles (k + 1/2) pi in tables of their own
     Table("tan_reduced", "Tan(x), x uniform on [-pi/4, pi/4]", mp.tan, [Uniform(-math.pi / 4, math.pi / 4)], 800),
     Table("tan_uniform", "Tan(x), x uniform on [-20, 20], with both sides of k pi/4 (k odd)", mp.tan,
@@ -156,6 +221,11 @@ TABLES = [
           points=[p for p in DEGREE_POINTS + DEGREE_EDGES if not_odd_multiple_of_90(p)]),
     Table("tandg_log", "TanDG(x), |x| log-uniform on [1e-5, 1e14]", tandg, [LogUniform(1e-5, 1e14, signed=True)],
           1500, keep=not_odd_multiple_of_90),
+    Table("tandg_poles", "TanDG(x), x = 90 (2k + 1) + d, log k uniform on [0, log(1e14/180)], |d| log-uniform on "
+          "[1e-13, 1e-3] and the doubles next to 90 (2k + 1)", tandg, [DegreePole(1e14 / 180, 1e-13, 1e-3)], 1500, keep=not_odd_multiple_of_90,
+          points=[v for k in (0, 1, 2, 31, 1111, 987654321, 555555555555) for v in around(90.0 * (2 * k + 1), 3)
+                  if v != 90.0 * (2 * k + 1)]
+          + [90 + d for d in (5.7e-6, -5.7e-6, 5.73e-6, -5.73e-6)]),
     Table("tandg_tiny", "TanDG(x), |x| log-uniform on [1e-320, 1e-5], where tan z is taken as z below 1e-7 "
           "radians", tandg, [LogUniform(1e-320, 1e-5, signed=True)], 500, points=[5e-324, -1e-310]),
     # Inverse circular functions

@@ -57,6 +57,76 @@ def _ci_zeros():
     return zeros
 
 
+class Negated:
+    """-x for x from the given sampler: parameters m < 0."""
+
+    def __init__(self, sampler):
+        self.sampler = sampler
+
+    def draw(self, rng):
+        return -self.sampler.draw(rng)
+
+
+class RealRangeAbove:
+    """Pairs (phi, m) with m = 1 + d, d from the given sampler, and phi within the real range
+    |phi| <= asin(1/sqrt(m)): uniform over it, or, with edge set, at asin(1/sqrt(m)) (1 - e) for
+    e log-uniform on [1e-17, 0.1] (the branch point). phi is drawn first (the tables' argument
+    order) and m handed to the parameter's sampler, `parameter`."""
+
+    def __init__(self, sampler, edge=False):
+        self.sampler, self.edge, self.m = sampler, edge, None
+        self.e = LogUniform(1e-17, 0.1)
+        outer = self
+
+        class Parameter:
+            def draw(self, rng):
+                return outer.m
+
+        self.parameter = Parameter()
+
+    def draw(self, rng):
+        while True:
+            m = 1.0 + self.sampler.draw(rng)
+            if m > 1:
+                break
+        with mpmath.workdps(40):
+            edge = mp.asin(1 / mp.sqrt(m))
+            phi = float(edge * (1 - mp.mpf(self.e.draw(rng)))) if self.edge else float(edge * (2 * mp.mpf(rng.random()) - 1))
+        if self.edge and rng.random() < 0.5:
+            phi = -phi
+        self.m = m
+        return phi
+
+
+def real_above(phi, m):
+    """m sin^2 phi <= 1: the integral is real."""
+    with mpmath.workdps(60):
+        return m * mp.sin(phi) ** 2 <= 1
+
+
+def nearest_below_edge(ms):
+    """For each m, the largest doubles phi with m sin^2 phi <= 1 and their negatives."""
+    points = []
+    for m in ms:
+        with mpmath.workdps(60):
+            phi = float(mp.asin(1 / mp.sqrt(m)))
+        while not real_above(phi, m):
+            phi = math.nextafter(phi, 0)
+        for v in (phi, math.nextafter(phi, 0), math.nextafter(math.nextafter(phi, 0), 0)):
+            points += [(v, m), (-v, m)]
+    return points
+
+
+def above_one(name, what, func, edge, n, dps, points):
+    """A table of func(phi, m) for m = 1 + d, d log-uniform on [1e-16, 1e6 - 1], phi drawn by
+    RealRangeAbove (uniform over the real range, or at its edge)."""
+    where = ("phi = +-asin(1/sqrt(m)) (1 - e), e log-uniform on [1e-17, 0.1], and the largest doubles within the "
+             "real range" if edge else "phi uniform on [-asin(1/sqrt(m)), asin(1/sqrt(m))]")
+    sampler = RealRangeAbove(LogUniform(1e-16, 1e6 - 1), edge=edge)
+    return Table(name, "%s, m = 1 + d with d log-uniform on [1e-16, 1e6 - 1], %s" % (what, where), func,
+                 [sampler, sampler.parameter], n, dps=dps, keep=real_above, points=points)
+
+
 CI_ZEROS = _ci_zeros()
 CHI_ZERO = float(mp.findroot(mp.chi, 0.52))
 
@@ -102,6 +172,38 @@ TABLES = [
           mp.ellipe, [Uniform(-10, 10), OneMinus(LogUniform(1e-16, 1e-2))], 800),
     Table("ellie_m1", "Ellie(phi, 1), phi uniform on [-10, 10]",
           mp.ellipe, [Uniform(-10, 10), Uniform(1, 1)], 300, points=[(1.0, 1.0), (1 + math.pi, 1.0)]),
+    # Parameters outside [0, 1]: m < 0 (with the half periods of the amplitude) and m > 1 within
+    # the real range |phi| <= asin(1/sqrt(m)), with the branch point.
+    Table("ellik_negative", "Ellik(phi, m) = F(phi | m), phi uniform on [-pi/2, pi/2], -m log-uniform on [1e-20, 1e6]",
+          mp.ellipf, [Uniform(-PI_2, PI_2), Negated(LogUniform(1e-20, 1e6))], 1500, dps=60,
+          points=[(1.0, -1.0), (PI_2, -1e6), (-PI_2, -1e6), (1e-300, -1e6), (0.5, -5e-324)]),
+    Table("ellik_negative_wide", "Ellik(phi, m) = F(phi | m), phi uniform on [-10, 10], -m log-uniform on [1e-3, 1e6]",
+          mp.ellipf, [Uniform(-10, 10), Negated(LogUniform(1e-3, 1e6))], 1000, dps=60,
+          points=[(p, -m) for m in (0.5, 1e3, 1e6) for k in (-4, -2, 2, 4) for p in around(k * PI_2, 1)]),
+    Table("ellik_negative_far", "Ellik(phi, m) = F(phi | m), |phi| log-uniform on [10, 3e9], -m log-uniform on [1e-3, 1e6]",
+          mp.ellipf, [LogUniform(10, 3e9, signed=True), Negated(LogUniform(1e-3, 1e6))], 800, dps=70,
+          points=[(3.3e9, -1.0), (-3.3e9, -1e6), (1e9, -1e6)]),
+    Table("ellik_negative_huge", "Ellik(phi, m) = F(phi | m), phi uniform on [-pi/2, pi/2], -m log-uniform on [1e6, 1e300]",
+          mp.ellipf, [Uniform(-PI_2, PI_2), Negated(LogUniform(1e6, 1e300))], 500, dps=60,
+          points=[(1.0, -1.7976931348623157e308), (PI_2, -1e300)]),
+    above_one("ellik_above_one", "Ellik(phi, m) = F(phi | m)", mp.ellipf, False, 1500, 60,
+              [(0.5, 2.0), (-0.5, 2.0), (1e-300, 1e6), (0.1, 1.0000000000000002)]),
+    above_one("ellik_above_one_edge", "Ellik(phi, m) = F(phi | m)", mp.ellipf, True, 1000, 80, nearest_below_edge([1.0000000000000002, 1.000001, 1.5, 2.0, 3.0, 10.0, 12345.678, 1e6])),
+    Table("ellie_negative", "Ellie(phi, m) = E(phi | m), phi uniform on [-pi/2, pi/2], -m log-uniform on [1e-20, 1e6]",
+          mp.ellipe, [Uniform(-PI_2, PI_2), Negated(LogUniform(1e-20, 1e6))], 1500, dps=60,
+          points=[(1.0, -1.0), (PI_2, -1e6), (-PI_2, -1e6), (1e-300, -1e6), (0.5, -5e-324)]),
+    Table("ellie_negative_wide", "Ellie(phi, m) = E(phi | m), phi uniform on [-10, 10], -m log-uniform on [1e-3, 1e6]",
+          mp.ellipe, [Uniform(-10, 10), Negated(LogUniform(1e-3, 1e6))], 1000, dps=60,
+          points=[(p, -m) for m in (0.5, 1e3, 1e6) for k in (-4, -2, 2, 4) for p in around(k * PI_2, 1)]),
+    Table("ellie_negative_far", "Ellie(phi, m) = E(phi | m), |phi| log-uniform on [10, 3e9], -m log-uniform on [1e-3, 1e6]",
+          mp.ellipe, [LogUniform(10, 3e9, signed=True), Negated(LogUniform(1e-3, 1e6))], 800, dps=70,
+          points=[(3.3e9, -1.0), (-3.3e9, -1e6), (1e9, -1e6)]),
+    Table("ellie_negative_huge", "Ellie(phi, m) = E(phi | m), phi uniform on [-pi/2, pi/2], -m log-uniform on [1e6, 1e300]",
+          mp.ellipe, [Uniform(-PI_2, PI_2), Negated(LogUniform(1e6, 1e300))], 500, dps=60,
+          points=[(1.0, -1.7976931348623157e308), (PI_2, -1e300)]),
+    above_one("ellie_above_one", "Ellie(phi, m) = E(phi | m)", mp.ellipe, False, 1500, 60,
+              [(0.5, 2.0), (-0.5, 2.0), (1e-300, 1e6), (0.1, 1.0000000000000002)]),
+    above_one("ellie_above_one_edge", "Ellie(phi, m) = E(phi | m)", mp.ellipe, True, 1000, 80, nearest_below_edge([1.0000000000000002, 1.000001, 1.5, 2.0, 3.0, 10.0, 12345.678, 1e6])),
     # Sine and cosine integrals.
     Table("si_small", "Si(x), x uniform on [-4, 4]", mp.si, [Uniform(-4, 4)], 1000, points=around(4.0) + around(-4.0)),
     Table("si_tiny", "Si(x), |x| log-uniform on [1e-300, 1]", mp.si, [LogUniform(1e-300, 1, signed=True)], 500,
