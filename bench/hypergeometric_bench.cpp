@@ -66,6 +66,11 @@ Inputs WithCAsAPlusBPlusTwo(Inputs r) {
 }
 INPUTS(Hyp2F1WideIntegerD, WithCAsAPlusBPlusTwo(Draw(9, -4, 4, -4, 4, 0, 0, 0.5, 0.999)))
 INPUTS(Hyp2F1WideBelowMinusOne, Draw(10, -10, 10, -10, 10, -10, 10, -10, -1))
+// a, b, c in [-100, 100], x in (-1, 1): the 320-bit sum where the double series is not
+// trusted; and x in (0.9, 1), where it can take its most terms or fall back to the checked
+// connection formula.
+INPUTS(Hyp2F1Large, Draw(11, -100, 100, -100, 100, -100, 100, -1, 1))
+INPUTS(Hyp2F1LargeNearOne, Draw(12, -100, 100, -100, 100, -100, 100, 0.9, 1))
 
 // Times ours over the inputs; with a platform counterpart, also reports the ratio of the two.
 template <typename Ours, typename Theirs>
@@ -182,9 +187,20 @@ GAUSS_PAIR(Hyp2F1Logarithmic, Hyp2F1Logarithmic);
 GAUSS_PAIR(Hyp2F1WideParameters, Hyp2F1Wide);
 GAUSS_PAIR(Hyp2F1WideNearOne, Hyp2F1WideNearOne);
 GAUSS_PAIR(Hyp2F1WideIntegerD, Hyp2F1WideIntegerD);
+GAUSS_PAIR(Hyp2F1LargeParameters, Hyp2F1Large);
 
 void BM_Hyp2F1BelowMinusOne(benchmark::State& s) {
   const Inputs& in = Hyp2F1WideBelowMinusOne();
+  Run(
+      s,
+      [&in](int i) { return sf::Hyp2F1(in.a[i], in.b[i], in.c[i], in.x[i]); },
+      [](int) { return 0.0; },
+      false);
+}
+
+// (libstdc++'s hyperg does not converge on some of these: no platform counterpart.)
+void BM_Hyp2F1LargeParametersNearOne(benchmark::State& s) {
+  const Inputs& in = Hyp2F1LargeNearOne();
   Run(
       s,
       [&in](int i) { return sf::Hyp2F1(in.a[i], in.b[i], in.c[i], in.x[i]); },
@@ -219,5 +235,6 @@ BENCHMARK(BM_HyperGeoAsymptoticSum);
 BENCHMARK(BM_Hyp2F1Transform);
 BENCHMARK(BM_Hyp2F1Series);
 BENCHMARK(BM_Hyp2F1BelowMinusOne);
+BENCHMARK(BM_Hyp2F1LargeParametersNearOne);
 
 }  // namespace

@@ -104,6 +104,37 @@ TEST(Hyp2F1Accuracy, WideParameters) {
   }
 }
 
+// a, b, c uniform on [-100, 100], x on (-1, 1) (tools/hyp2f1_large_sample.py): the terms of
+// every series of the function can exceed its value by up to 2^240. Every point is within 450
+// units of the scale without a report, or reported: the partial loss within 1e-8, or the total
+// loss with a NaN (where x > 0.9 and no method in reach settles: see Hyp2F1Wide). The three
+// reported points within 450 come from the connection formula's check.
+TEST(Hyp2F1Accuracy, LargeParameters) {
+  int cases = 0, within = 0;
+  long double worst = 0;
+  for (const sf::test::ReferenceCase& c : sf::test::LoadTable("hyp2f1_large_parameters")) {
+    const std::vector<double>& v = c.args;
+    sf::math_error_text[0] = '\0';
+    const double got = sf::Hyp2F1(v[0], v[1], v[2], v[3]);
+    const std::string report = sf::math_error_text;
+    const long double error = std::fabs(got - c.expected) / sf::test::UlpOf(v[4]);
+    ++cases;
+    if (report.empty() && error <= 450) {
+      ++within;
+      if (error > worst) worst = error;
+    } else if (report == kPloss) {
+      EXPECT_LE(error, 1e-8 * 0x1p52) << v[0] << ", " << v[1] << ", " << v[2] << ", " << v[3];
+    } else {
+      EXPECT_EQ(report, kTloss) << v[0] << ", " << v[1] << ", " << v[2] << ", " << v[3] << ": "
+                                << got << " (error " << static_cast<double>(error) << ")";
+      EXPECT_NE(got, got);
+    }
+  }
+  EXPECT_GE(cases, 10000);
+  EXPECT_GE(within, 0.995 * cases);  // measured 99.51% (11893 of 11952)
+  EXPECT_LE(worst, 60);              // measured 51.0
+}
+
 // ---- Failure handling -------------------------------------------------------------------
 
 TEST(Hyp2F1Errors, FailureTable) {
@@ -287,6 +318,8 @@ TEST(Hyp2F1Values, FormerFailures) {
        0.52552631791784599,
        0.00303720896922851302178969,
        0.006},
+      // Large parameters: the connection formula's estimate missed (it gave 0.0041292498).
+      {47, -15.4, 94, 0.67, 0.002484979995698079779057703, 0.017},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.a << ", " << c.b << ", " << c.c << ", " << c.x);

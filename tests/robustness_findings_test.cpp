@@ -56,6 +56,47 @@ TEST(Findings, Hyp2F1FarBelowMinusOne) {
             8);
 }
 
+// 2F1 is symmetric in a and b. With one parameter below 1e-300 at x near -2^31 the value is 1
+// to rounding (one order gave 1.1, no report); with b and c near 2^31, c - b an integer, the
+// rounding of c - a - b in Euler's power moved the value by 5e-8 in one order; with subnormal a
+// and c the double-double sums moved it by 4e-8.
+TEST(Findings, Hyp2F1SymmetricInAAndB) {
+  const struct {
+    double a, b, c, x;
+    long double want;
+  } findings[] = {
+      {2.004790093475287e-306, 0.097665111391905091, 103.83037230894706, -2238469732.7990146, 1},
+      {2.3643497400861947e-315, -8.0524003311759422, 111.86141956226859, -3857329489.0197906, 1},
+      {-651.90456665433862,
+       2147483649,
+       2147483648,
+       -0.49999999892525954,
+       6.2329804886398019696e+114L},
+      {-53.222078578424068, 2147483648, 2147483628, -0.50000000000008626, 2354739658.1982396549L},
+      {1111.4112681679981,
+       2147483649,
+       2147483648,
+       -0.49999999999690814,
+       1.950699558599423525959e-196L},
+      // A subnormal a and c: the double-double sums lost a's low parts in one order.
+      {-4.9406564584124654e-324,
+       -56.870336674218812,
+       2.2250738585072014e-308,
+       -0.5,
+       0.9999977048587774254L},
+  };
+  for (const auto& f : findings) {
+    SCOPED_TRACE(testing::Message()
+                 << "Hyp2F1(" << f.a << ", " << f.b << ", " << f.c << ", " << f.x << ")");
+    for (bool swap : {false, true}) {
+      sf::math_error_text[0] = '\0';
+      const double got = swap ? sf::Hyp2F1(f.b, f.a, f.c, f.x) : sf::Hyp2F1(f.a, f.b, f.c, f.x);
+      EXPECT_STREQ(sf::math_error_text, "");
+      EXPECT_LE(sf::test::UlpError(got, f.want), 200) << swap;
+    }
+  }
+}
+
 // Where e^x overflows but I0 and I1 do not yet, where x/2 is subnormal in K0, and where x^2
 // overflows in the Lorentzian while 1/x^2 is a subnormal: they gave inf, 5e-4 relative errors
 // and 0.

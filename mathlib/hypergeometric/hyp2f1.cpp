@@ -30,6 +30,19 @@ constexpr double SERIES_TRUSTED_ROUNDING = 256;
 // connection formula stay finite).
 constexpr double MAX_PARAMETER = 150;
 
+// Beyond this |a|, |b| or |c|, for |x| < 1, the wide sum (Hyp2F1Wide) where the double series
+// is not trusted ...
+constexpr double WIDE_PARAMETER = 10;
+// ... and where its estimate is below this (it settled within its terms).
+constexpr double WIDE_TRUSTED = 1e-15;
+// Up to this |a|, |b|, |c| (a + k stays exact in the wide format, and the powers of 1 - x in
+// reach).
+constexpr double WIDE_MAX_PARAMETER = 0x1p20;
+
+double Larger(double u, double v) {
+  return u > v ? u : v;
+}
+
 bool IsNonPositiveInteger(double v) {
   return v <= 0 && Abs(v - Round(v)) < INTEGER_TOLERANCE;
 }
@@ -108,6 +121,49 @@ double Series(DoubleDouble a, DoubleDouble b, DoubleDouble c, DoubleDouble z, do
 // the series in the other argument is tried as well, and the better estimate wins.
 constexpr double CONNECTION_TRUSTED = 1e-14;
 
+// 2F1 for 1/2 < x < 1 in double-double: the connection formula to 1 - x, or where it cancels
+// (x <= 0.97) the series in x if its estimate is better.
+double AboveHalf(double a, double b, double c, double x, double* err) {
+  double y = Hyp2F1OneMinus(Pair(a), Pair(b), c, Pair(1 - x), err);
+  if (*err > CONNECTION_TRUSTED && x <= 0.97) {
+    double err2 = 0;
+    const double y2 = Series(Pair(a), Pair(b), Pair(c), Pair(x), &err2);
+    if (err2 < *err) {
+      y = y2;
+      *err = err2;
+    }
+  }
+  return y;
+}
+
+// The larger part of the connection formula to 1 - x, Gamma(c) Gamma(d) / (Gamma(c-a) Gamma(c-b))
+// or (1-x)^d Gamma(c) Gamma(-d) / (Gamma(a) Gamma(b)) with d = c - a - b, beyond 2^1030 and 2^20
+// above the other (so that the series beside them, near 1, cannot bring the value back).
+bool BeyondTheDoubles(double a, double b, double c, double x) {
+  const double d = c - a - b;
+  const double first = LogGamma(c) + LogGamma(d) - LogGamma(c - a) - LogGamma(c - b);
+  const double second = LogGamma(c) + LogGamma(-d) - LogGamma(a) - LogGamma(b) + d * Log(1 - x);
+  if (!IsFinite(first) || !IsFinite(second)) return false;
+  const double larger = Larger(first, second);
+  const double smaller = first + second - larger;
+  return larger > 1030 * LN_2 && larger - smaller > 20 * LN_2;
+}
+
+// AboveHalf for large parameters, where its estimate can miss by far (the rounding of the
+// gamma-function products in the connection formula): the value also with a and b exchanged,
+// whose arithmetic differs, and their difference joins the estimate.
+double AboveHalfChecked(double a, double b, double c, double x) {
+  double err = 0, err2 = 0;
+  const double y = AboveHalf(a, b, c, x, &err);
+  const double y2 = AboveHalf(b, a, c, x, &err2);
+  // (A NaN gap, from infinite values, makes the total loss; but the same infinity twice is the
+  // overflow where the larger part of the connection formula, by its gamma-function factors and
+  // power of 1 - x, lies beyond 2^1030 and 2^20 above the other part.)
+  double gap = Abs(y - y2) / Abs(y);
+  if (y == y2 && !IsFinite(y) && BeyondTheDoubles(a, b, c, x)) gap = 0;
+  return Finish(y, Larger(Larger(err, err2), gap <= 0x1p-46 ? 0 : gap));
+}
+
 // 2F1 for x < 1 away from the poles in c, in double-double: the series in the
 // argument of least modulus among x (0 <= x <= 1/2), x/(x-1) (-1 <= x < 0, Pfaff's
 // transformation), 1 - x (x > 1/2) and 1/(1-x) (x < -1: Pfaff's transformation, then the
@@ -127,15 +183,7 @@ double Accurate(double a, double b, double c, double x) {
   double err = 0;
   double y = 0;
   if (x > 0.5) {
-    y = Hyp2F1OneMinus(Pair(a), Pair(b), c, Pair(1 - x), &err);
-    if (err > CONNECTION_TRUSTED && x <= 0.97) {
-      double err2 = 0;
-      const double y2 = Series(Pair(a), Pair(b), Pair(c), Pair(x), &err2);
-      if (err2 < err) {
-        y = y2;
-        err = err2;
-      }
-    }
+    y = AboveHalf(a, b, c, x, &err);
   } else if (x >= 0) {
     y = Series(Pair(a), Pair(b), Pair(c), Pair(x), &err);
   } else {
@@ -174,6 +222,25 @@ double Accurate(double a, double b, double c, double x) {
     y = PowPair(s, -a) * y;
   }
   return Finish(y, err);
+}
+
+// A nonzero parameter below 2^-900, whose products in the double-double sums can pass into the
+// subnormals, where the pairs lose their low parts (and with them the parameter's effect, of
+// its own size, on the value).
+bool TinyParameter(double a, double b, double c) {
+  auto tiny = [](double v) { return v != 0 && Abs(v) < 0x1p-900; };
+  return tiny(a) || tiny(b) || tiny(c);
+}
+
+// Accurate's double-double series for -1 <= x <= 1/2 (in x, or in x/(x-1) after Pfaff's
+// transformation below 0), the same arithmetic, with its estimate.
+double UnitSeries(double a, double b, double c, double x, double* err) {
+  if (x >= 0) return Series(Pair(a), Pair(b), Pair(c), Pair(x), err);
+  const DoubleDouble s = dd::TwoSum(1, -x);
+  const DoubleDouble w = dd::Div(Pair(x), dd::TwoSum(x, -1));
+  const DoubleDouble cb = dd::TwoSum(c, -b);
+  const double y = Series(Pair(a), cb, Pair(c), w, err);
+  return PowPair(s, -a) * y;
 }
 
 // Euler's transformation 2F1(a,b;c;x) = (1-x)^(c-a-b) 2F1(c-a, c-b; c; x), used when c - a or
@@ -244,8 +311,30 @@ bool TrustedPfaff(double p, double q, double c, double x, double* y) {
   return true;
 }
 
+// Below x = -1 with one parameter t so small that 2F1 = 1 + t g(p, c, x) (p the other one,
+// g = sum over k >= 1 of (p)_k x^k / ((c)_k k), continued) rounds to 1: t times the bound
+// (1+|x|)^(max(0,-p)+1) (2+|p|+|c|)^(|p|+2) / min(1, distance of c from the non-positive
+// integers) on |g| below 2^-60. The transformations would carry t through gamma-function
+// ratios at their poles, and lose it.
+bool NegligibleParameter(double a, double b, double c, double x) {
+  const double t = Abs(a) < Abs(b) ? Abs(a) : Abs(b);
+  const double p = Abs(a) < Abs(b) ? b : a;
+  if (!(t < 0x1p-60)) return false;
+  const double pole = c > 0.5 ? 1 : Abs(c - Round(c));
+  const double distance = pole < 1 ? pole : 1;
+  const double log2_bound = ((p < 0 ? -p : 0) + 1) * Log(1 - x) * LOG2_E +
+                            (Abs(p) + 2) * Log(2 + Abs(p) + Abs(c)) * LOG2_E -
+                            Log(distance) * LOG2_E;
+  return Log(t) * LOG2_E + log2_bound < -60;
+}
+
 // The general case for x < 1.
 double General(double a, double b, double c, double x) {
+  // (Inside the box |a|, |b|, |c| <= 10 the transformations keep a tiny parameter's value to a
+  // unit or two, and stand.)
+  if (x < -1 && Larger(Abs(a), Larger(Abs(b), Abs(c))) > WIDE_PARAMETER &&
+      NegligibleParameter(a, b, c, x))
+    return 1;
   if (x >= -1 && x <= 0.9) {
     double y;
     if (TrustedSeries(a, b, c, x, &y)) return y;
@@ -269,6 +358,24 @@ double General(double a, double b, double c, double x) {
       const double t2 = ((t1 * x) * ((a + 1) / (2 * (c + 1)))) * (b + 1);
       return 1 + (t1 + t2);
     }
+  }
+  // Beyond the box |a|, |b|, |c| <= 10 the terms of the series can exceed the value by far more
+  // than the double-double methods hold (and their estimates miss): the wide sum of the best
+  // form, where it settles.
+  const double largest = Larger(Abs(a), Larger(Abs(b), Abs(c)));
+  if (x > -1 && x < 1 && largest > WIDE_PARAMETER && largest <= WIDE_MAX_PARAMETER) {
+    // Up to x = 1/2 the double-double series stands where its estimate (of the rounding of its
+    // terms and their sum) is below 1e-15: the values Accurate gives there.
+    if (x <= 0.5 && largest <= MAX_PARAMETER && !TinyParameter(a, b, c)) {
+      double err = 0;
+      const double y = UnitSeries(a, b, c, x, &err);
+      if (err <= 1e-15 && IsFinite(y)) return Finish(y, err);
+    }
+    double err = 0;
+    const double y = Hyp2F1Wide(a, b, c, x, &err);
+    if (err <= WIDE_TRUSTED) return Finish(y, 0);
+    if (x > 0.5 && Abs(a) <= MAX_PARAMETER && Abs(b) <= MAX_PARAMETER && Abs(c) <= MAX_PARAMETER)
+      return AboveHalfChecked(a, b, c, x);
   }
   if (Abs(a) > MAX_PARAMETER || Abs(b) > MAX_PARAMETER || Abs(c) > MAX_PARAMETER) {
     if (x >= -1) {
@@ -295,7 +402,11 @@ double General(double a, double b, double c, double x) {
 // (x, x/(x-1)), and for x > 1/2 and x < -1 the connection formula to 1 - x or to 1/(1-x), with
 // its limit forms at and near integer c - a - b (or a - b) built from the Taylor series of
 // 1/Gamma, so that no step divides by a small difference; where that formula cancels (large c
-// against a and b), the series in x or x/(x-1) instead.
+// against a and b), the series in x or x/(x-1) instead. For |x| < 1 with a parameter beyond 10
+// in magnitude (up to 2^20), the series of least cancellation among x, Euler's and Pfaff's forms
+// summed in 192 or 320 bits (Hyp2F1Wide) takes the place of the double-double methods; where it
+// does not settle (x near 1), the connection formula computed with a and b in both orders, whose
+// difference joins its estimate.
 // Reports: "hyp2f1" overflow (returns NUM_MAX) at the poles in c, at x = 1 where the series
 // diverges, for x > 1 (the function is complex there) unless it is a polynomial, and where the
 // value is beyond the doubles (-NUM_MAX for a negative one); partial loss of precision when
@@ -307,7 +418,8 @@ double General(double a, double b, double c, double x) {
 // below x = -1: 51; both at once (the doubly degenerate corners): 77; c, or a and c - a, near
 // the non-positive integers: 65; polynomials, x in [-10, 10]: 38. a, b in [0, 5], c in
 // [0.5, 10]: 0 <= x <= 0.9: 17.5 ulp; -0.5 <= x < 0: 50; -1 <= x < -0.5: 35; 0.9 < x < 1: 79
-// (85 for integer c - a - b); x = 1: 47; x = -1: 50.
+// (85 for integer c - a - b); x = 1: 47; x = -1: 50. a, b, c in [-100, 100], -1 < x < 1: 99.5%
+// within 51 units of the scale without a report, the rest reported (near x = 1).
 double Hyp2F1(double a, double b, double c, double x) {
   // A NaN parameter has no value to give, and would reach the integer tests below.
   if (IsNan(a) || IsNan(b) || IsNan(c) || IsNan(x)) return NAN_VALUE;
@@ -378,7 +490,17 @@ double Hyp2F1(double a, double b, double c, double x) {
     bool settled = false;
     // (1-x)^d from the rounded 1 - x is off by |d| of its rounding: past |d| = 1024 (a huge
     // polynomial degree) 1 - x is carried exactly.
-    const double power = Abs(d) > 1024 ? PowPair(dd::TwoSum(1, -x), d) : Pow(s, d);
+    double power = Abs(d) > 1024 ? PowPair(dd::TwoSum(1, -x), d) : Pow(s, d);
+    // Where the roundings of d = c - a - b and of 1 - x move the power by more than 2^-45 (large
+    // parameters of unequal sizes), both come back as the factor e^t.
+    // (PowPair has the rounding of 1 - x already.)
+    {
+      const DoubleDouble exact_d = dd::Sub(dd::TwoSum(c, -a), Pair(b));
+      const DoubleDouble exact_s = dd::TwoSum(1, -x);
+      const double from_s = Abs(d) > 1024 ? 0 : d * (exact_s.lo / exact_s.hi);
+      const double t = from_s + ((exact_d.hi - d) + exact_d.lo) * Log(s);
+      if (Abs(t) > 0x1p-45) power = power * Exp(t);
+    }
     const double y = power * Hyp2F1SeriesChecked(c - a, c - b, c, x, &err, &settled, &growth);
     if (settled && growth < SERIES_TRUSTED && err < 1e-12 && !IsNan(y)) return y;
   }

@@ -37,4 +37,11 @@ dd::DoubleDouble Hyp2F1SeriesDD(dd::DoubleDouble a, dd::DoubleDouble b, dd::Doub
 double Hyp2F1OneMinus(dd::DoubleDouble a, dd::DoubleDouble b, double c, dd::DoubleDouble w,
                       double* err);
 
+// 2F1(a, b; c; x) for |x| < 1 by its power series in x, Euler's transformation or Pfaff's two
+// transformations (the one of fewest terms among those whose largest term against the value is
+// nearly the least), summed in a binary format of 192 or 320 bits: for large parameters, whose
+// terms far exceed the value. err: relative error estimate, 1 where no form settles within 4000
+// terms (a NaN is returned then) or the cancellation passes 320 bits.
+double Hyp2F1Wide(double a, double b, double c, double x, double* err);
+
 }  // namespace sf
