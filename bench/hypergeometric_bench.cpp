@@ -136,6 +136,34 @@ void BM_HyperGeoLargeParameters(benchmark::State& s) {
 }
 BENCHMARK(BM_HyperGeoLargeParameters);
 
+// a, b and x each of magnitude log-uniform on [1e-3, 1e6] with a random sign: the far series,
+// the expansions in Bessel functions and for large |x| with large parameters, and the reports
+// where none reaches. Timed alone (the platform's series throws there); GSL and Boost.Math
+// beside it in peers_bench.
+Inputs DrawWide(unsigned seed) {
+  std::mt19937_64 rng(seed);
+  std::uniform_real_distribution<double> exponent(-3, 6);
+  auto draw = [&] { return (rng() & 1 ? -1 : 1) * std::pow(10.0, exponent(rng)); };
+  Inputs in;
+  for (int i = 0; i < kCount; ++i) {
+    in.a.push_back(draw());
+    in.b.push_back(draw());
+    in.c.push_back(0);
+    in.x.push_back(draw());
+  }
+  return in;
+}
+INPUTS(HyperGeoWideRange, DrawWide(11))
+void BM_HyperGeoWideParameters(benchmark::State& s) {
+  const Inputs& in = HyperGeoWideRange();
+  Run(
+      s,
+      [&in](int i) { return sf::HyperGeo(in.a[i], in.b[i], in.x[i]); },
+      [](int) { return 0.0; },
+      false);
+}
+BENCHMARK(BM_HyperGeoWideParameters);
+
 void BM_HyperGeoPowerSeries(benchmark::State& s) {
   const Inputs& in = HyperGeoSeriesRange();
   Run(

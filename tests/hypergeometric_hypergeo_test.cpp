@@ -3,16 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "hypergeometric/hypergeometric_internal.h"
 #include "mathlib/library.h"
+#include "support/reference_table.h"
 #include "support/test_support.h"
 
 namespace {
 
 using sf::test::ExpectReportAndResult;
 using Split = sf::test::SplitByReport;
+
+// The share of the wide sample within 450 units (WideParameters): measured 98.26 % (11176 of
+// 11374; the rest 16 partial-loss and 182 total-loss reports, none wrong).
+constexpr double WIDE_WITHIN_SHARE = 0.982;
 
 const char* const kPloss = "hyperg partial loss of precision error";
 
@@ -88,6 +94,67 @@ TEST(HyperGeoAccuracy, FormerlyWrongPoints) {
   }
 }
 
+// a, b and x each of magnitude log-uniform on [1e-3, 1e6], both signs, values normal doubles
+// (tests/data/hypergeo_wide.tsv, tools/hyper_geo_wide_ref.py): every result within 450 units of
+// the scale max(|f|, |x f'|), or carrying the partial-loss report within 1e-8 of the scale, or
+// NaN with the total-loss report; and the share within 450 units held.
+TEST(HyperGeoAccuracy, WideParameters) {
+  const std::vector<sf::test::ReferenceCase> cases = sf::test::LoadTable("hypergeo_wide");
+  ASSERT_GE(cases.size(), 10000u);
+  int within = 0, partial = 0, total = 0;
+  for (const auto& c : cases) {
+    sf::math_error_text[0] = '\0';
+    const double got = sf::HyperGeo(c.args[0], c.args[1], c.args[2]);
+    const std::string report = sf::math_error_text;
+    const long double units = std::fabs(got - c.expected) / sf::test::UlpOf(c.args[3]);
+    if (units <= 450) {
+      ++within;
+    } else if (report == kPloss && units <= 1e-8L * 0x1p52L) {
+      ++partial;
+    } else if (report == "hyperg total loss of precision error" && std::isnan(got)) {
+      ++total;
+    } else {
+      ADD_FAILURE() << "HyperGeo(" << c.args[0] << ", " << c.args[1] << ", " << c.args[2]
+                    << ") = " << got << " [" << report << "], truth " << c.expected << ", " << units
+                    << " units";
+    }
+  }
+  std::printf(
+      "[ measured ] hypergeo_wide: %zu cases, %d within 450 units, %d partial loss, %d "
+      "total loss\n",
+      cases.size(),
+      within,
+      partial,
+      total);
+  EXPECT_GE(within, WIDE_WITHIN_SHARE * cases.size());
+}
+
+// Points beyond the term limits of the series that once gave the total-loss report: the
+// expansion in Bessel functions (a far below 0 with x small), the series run past its sign
+// changes (b far below 0), the large-argument expansion with parameters past the range of Gamma,
+// and a value below the double range (1.6e-572: 0 without a report).
+TEST(HyperGeoAccuracy, FormerlyTotalLoss) {
+  const struct {
+    double a, b, x, truth;  // mpmath
+  } cases[] = {
+      {-1e6 - 0.5, 2.5, 3, 5.357824242175408364480522e-7},
+      {0.0046868971111112346, -63540.671873636544, 0.1, 0.99999999262378997977},
+      {-0.0310238, 881.467, -47678.8, 1.1324574762996155107},
+      {250.5, 3, -17000, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a << ", " << c.b << ", " << c.x);
+    sf::math_error_text[0] = '\0';
+    const double y = sf::HyperGeo(c.a, c.b, c.x);
+    EXPECT_STREQ(sf::math_error_text, "");
+    if (c.truth == 0) {
+      EXPECT_EQ(y, 0);
+    } else {
+      EXPECT_NEAR(y / c.truth, 1, 4e-13);
+    }
+  }
+}
+
 // ---- Failure handling -------------------------------------------------------------------
 
 TEST(HyperGeoErrors, FailureTable) {
@@ -109,9 +176,26 @@ TEST(HyperGeoErrors, FailureTable) {
       // x < 0 with a far above b: the series after Kummer's transformation, with terms up to
       // 1e138 for a sum of 1e50, cancels beyond double-double.
       {291.044, 10.8341, -323.055, "hyperg total loss of precision error", sf::NAN_VALUE},
-      // Beyond the term limit of the series, where the asymptotic form does not converge.
-      {250.5, 3, -17000, "hyperg total loss of precision error", sf::NAN_VALUE},
-      {-1e6 - 0.5, 2.5, 3, "hyperg total loss of precision error", sf::NAN_VALUE},
+      // a, b and x of comparable size with the terms cancelling (a < 0 < x): no expansion
+      // converges fast enough and every series cancels beyond double-double.
+      {-296.61024753434424,
+       280.87201711716915,
+       268.10653885335785,
+       "hyperg total loss of precision error",
+       sf::NAN_VALUE},
+      {536.82764072111524,
+       0.0020399728063211827,
+       -319.28152870794645,
+       "hyperg total loss of precision error",
+       sf::NAN_VALUE},
+      // b and b - a within 3e-13 of the pole -270 of Gamma, |x| = 3.4e55: the ratio
+      // Gamma(b)/Gamma(b - a) of the expansion is not resolved there (a linearised log-gamma
+      // once gave 0.94583 for 0.94430 with no report).
+      {-0x1.c8464f7616464p-47,
+       -0x1.0e00000000004p+8,
+       -0x1.614f8538bfa86p+184,
+       "hyperg total loss of precision error",
+       sf::NAN_VALUE},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.a << ", " << c.b << ", " << c.x);

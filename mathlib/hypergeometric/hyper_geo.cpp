@@ -8,6 +8,8 @@
 //   a, b in (0, 300] with x >= 0, and with x < 0 where b >= a: 11.3 ulp. For x < 0 with
 //     a > b and parameters of tens or more, the series after Kummer's transformation cancels
 //     beyond double-double: mostly the total-loss report.
+//   a, b, x of magnitude log-uniform on [1e-3, 1e6], both signs (normal values): 98.3 % within
+//     450 units of the scale, the rest reported (partial loss within 1e-8, or total loss).
 // Elsewhere the extended-precision paths carry an error bound: no report while it is within
 // 300 ulp of the scale, the partial-loss report up to 1e-8, beyond that (or where no method
 // settles) the total-loss report and NAN_VALUE. A true value beyond the double range gives the
@@ -29,6 +31,8 @@ namespace {
 // The most terms of a series: about 15 ns each in long double, 40 ns in double-double.
 constexpr int MAX_EXTENDED_TERMS = 10000;
 constexpr int MAX_DOUBLE_DOUBLE_TERMS = 4000;
+// The most terms of the series for large parameters or argument (HyperGeoSeriesFar): 0.3 ms.
+constexpr int MAX_FAR_TERMS = 20000;
 
 // The long double sum is kept when its error bound is within this many ulp of the scale.
 constexpr double EXTENDED_ENOUGH = 8 * MACH_EPS;
@@ -88,6 +92,64 @@ double SeriesError(const HyperGeoSum& s, long double scale, double y, long doubl
   return static_cast<double>(error / reliable);
 }
 
+// Runs one of the methods for large parameters: a report that a routine inside it left (an
+// argument past that routine's range) discards its result. A report already pending at the call
+// cannot be told apart and stays.
+template <typename Method>
+bool Clean(Method method) {
+  if (math_error_text[0] != '\0') return method();
+  const bool ok = method();
+  if (math_error_text[0] == '\0') return ok;
+  math_error_text[0] = '\0';
+  return false;
+}
+
+// The expansion in Bessel functions for the series' first parameter (a, or b - a after
+// Kummer's transformation for x < 0) far below b/2.
+bool Bessel(double a, double b, double x, long double* value, double* err) {
+  long double v;
+  double e;
+  if (!Clean([&] {
+        if (x > 0) return HyperGeoBessel(dd::DoubleDouble{a, 0}, b, x, 0, &v, &e);
+        return HyperGeoBessel(dd::TwoSum(b, -a), b, -x, x, &v, &e);
+      })) {
+    return false;
+  }
+  *value = v;
+  *err = e;
+  return true;
+}
+
+// For x < 0 the series without Kummer's transformation, where its terms fall from the start
+// (b far below 0 or far above |a x|): taken in place of *value when its bound is smaller.
+void Direct(double a, double b, double x, long double* value, double* err) {
+  HyperGeoSum d;
+  if (!Clean([&] {
+        d = HyperGeoSeriesFar(dd::DoubleDouble{a, 0}, b, x, MAX_FAR_TERMS);
+        return true;
+      }) ||
+      !d.settled) {
+    return;
+  }
+  const long double m = AbsLong(d.moment), v = AbsLong(d.value);
+  const double d_err = SeriesError(d, v > m ? v : m, 0, 0x1p-64L);
+  if (d_err < *err) {
+    *value = d.value;
+    *err = d_err;
+  }
+}
+
+bool LargeArgumentWide(double a, double b, double x, long double* value, double* err) {
+  long double v;
+  double e;
+  if (!(Abs(x) >= 40) || !Clean([&] { return HyperGeoLargeArgumentWide(a, b, x, &v, &e); })) {
+    return false;
+  }
+  *value = v;
+  *err = e;
+  return true;
+}
+
 }  // namespace
 
 // M(a, b, x) = sum (a)_n x^n / ((b)_n n!).
@@ -100,6 +162,12 @@ double SeriesError(const HyperGeoSum& s, long double scale, double y, long doubl
 //     the leading term of the asymptotic expansion, where it reaches 2^-60; otherwise the power
 //     series in long double, and again in double-double where that cancels beyond 8 ulp of the
 //     scale.
+//   - where the series as above would end in a report, or lies beyond its term limits (c or b
+//     below -10^4, |x| above 8000): the leading term of the large-argument expansion with its
+//     prefactor in logarithms (parameters past the range of Gamma); for the series' first
+//     parameter far below b/2 the expansion in Bessel functions J_(b-1+n); and the series run
+//     only up to the terms that matter, which may end long before the sign changes of c + n and
+//     b + n (HyperGeoSeriesFar). The one with the smallest error bound is kept.
 // Reports: "hyperg" singularity where b is a non-positive integer that the series reaches
 // (NUM_MAX); overflow (+-NUM_MAX); partial loss where the error bound exceeds 300 ulp of the
 // scale; total loss (NAN_VALUE) where it exceeds 1e-8 or no method settles.
@@ -125,6 +193,7 @@ double HyperGeo(double a, double b, double x) {
 
   long double value;
   double err;
+  HyperGeoSum s;
   if (Abs(x) >= 40 && !polynomial && HyperGeoLargeArgument(a, b, x, &value, &err)) {
     return Finish(value, err);
   }
@@ -138,20 +207,73 @@ double HyperGeo(double a, double b, double x) {
   const bool kummer = x < 0 && !polynomial;
   const dd::DoubleDouble c = kummer ? dd::TwoSum(b, -a) : dd::DoubleDouble{a, 0};
   // ... or parameters whose signs alternate past it.
-  if ((polynomial ? -a > MAX_EXTENDED_TERMS : Abs(x) > 0.8 * MAX_EXTENDED_TERMS) ||
-      (!polynomial && (-c.hi > MAX_EXTENDED_TERMS || -b > MAX_EXTENDED_TERMS))) {
-    MathError("hyperg", TLOSS);
-    return NAN_VALUE;
-  }
   const double y = kummer ? -x : x;
   // The scale of M(a, b, x) = e^x S(y) in units of e^x: max(|S|, |x S - y S'|) after the
   // transformation, max(|S|, |y S'|) without it.
-  auto scale_of = [kummer, y](const HyperGeoSum& s) {
-    const long double d = kummer ? AbsLong(s.moment - y * s.value) : AbsLong(s.moment);
-    const long double v = AbsLong(s.value);
+  auto scale_of = [kummer, y](const HyperGeoSum& sum) {
+    const long double d = kummer ? AbsLong(sum.moment - y * sum.value) : AbsLong(sum.moment);
+    const long double v = AbsLong(sum.value);
     return v > d ? v : d;
   };
-  HyperGeoSum s = HyperGeoSeriesExtended(c, b, y, MAX_EXTENDED_TERMS);
+  if (polynomial ? -a > MAX_EXTENDED_TERMS
+                 : (Abs(x) > 0.8 * MAX_EXTENDED_TERMS || -c.hi > MAX_EXTENDED_TERMS ||
+                    -b > MAX_EXTENDED_TERMS)) {
+    if (polynomial) {
+      MathError("hyperg", TLOSS);
+      return NAN_VALUE;
+    }
+    // Large parameters or argument: the series summed up to the terms that matter, which may
+    // end long before the sign changes of c + n and b + n; e^x stays within the long double
+    // range.
+    long double far_value = 0;
+    double far_err = INF_VALUE;
+    if (LargeArgumentWide(a, b, x, &far_value, &far_err) && far_err <= EXTENDED_ENOUGH) {
+      return Finish(far_value, far_err);
+    }
+    long double bessel_value;
+    if (Bessel(a, b, x, &bessel_value, &err) && err < far_err) {
+      far_value = bessel_value;
+      far_err = err;
+      if (far_err <= EXTENDED_ENOUGH) return Finish(far_value, far_err);
+    }
+    if (kummer && x < -10000) {
+      // Terms near e^-x pass the long double range: the sums scaled by 2^-shift, so that they
+      // stay below 2^8000 (and t_0 = 2^-shift above the least normal long double).
+      if (x > -16000) {
+        const int shift = static_cast<int>(-x / LN_2) - 8000;
+        HyperGeoSum scaled;
+        if (Clean([&] {
+              scaled = HyperGeoSeriesFar(c, b, y, MAX_FAR_TERMS, shift);
+              return true;
+            }) &&
+            scaled.settled) {
+          err = SeriesError(scaled, scale_of(scaled), y, 0x1p-64L) + 4 * MACH_EPS;
+          if (err < far_err) {
+            far_err = err;
+            far_value = ExpTimesPowerOfTwo(x, shift) * scaled.value;
+          }
+        }
+      }
+      Direct(a, b, x, &far_value, &far_err);
+      return Finish(far_value, far_err);
+    }
+    if (!Clean([&] {
+          s = HyperGeoSeriesFar(c, b, y, MAX_FAR_TERMS);
+          return true;
+        })) {
+      s.settled = false;
+    }
+    err = s.settled ? SeriesError(s, scale_of(s), kummer ? y : 0, 0x1p-64L) : INF_VALUE;
+    value = kummer ? HyperGeoExp(x) * s.value : s.value;
+    if (kummer) err = err + 2 * MACH_EPS;
+    if (far_err < err) {
+      value = far_value;
+      err = far_err;
+    }
+    if (kummer && !(err <= EXTENDED_ENOUGH)) Direct(a, b, x, &value, &err);
+    return Finish(value, err);
+  }
+  s = HyperGeoSeriesExtended(c, b, y, MAX_EXTENDED_TERMS);
   err = s.settled ? SeriesError(s, scale_of(s), kummer ? y : 0, 0x1p-64L) : INF_VALUE;
   // A b - a next to a non-positive integer -k, closer than its rounding to a long double can
   // resolve (b tiny against a): the factor c + k of the extended sum is then mostly rounding
@@ -173,6 +295,21 @@ double HyperGeo(double a, double b, double x) {
   }
   value = kummer ? HyperGeoExp(x) * s.value : s.value;
   if (kummer) err = err + 2 * MACH_EPS;
+  // Where the series would carry a report, the expansion with parameters beyond the range of
+  // Gamma may do better.
+  long double wide_value;
+  double wide_err;
+  if (!(err <= REPORT_FROM) && !polynomial) {
+    if (LargeArgumentWide(a, b, x, &wide_value, &wide_err) && wide_err < err) {
+      value = wide_value;
+      err = wide_err;
+    }
+    if (Bessel(a, b, x, &wide_value, &wide_err) && wide_err < err) {
+      value = wide_value;
+      err = wide_err;
+    }
+    if (kummer && !(err <= EXTENDED_ENOUGH)) Direct(a, b, x, &value, &err);
+  }
   return Finish(value, err);
 }
 

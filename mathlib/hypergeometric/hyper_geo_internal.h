@@ -31,3 +31,43 @@ HyperGeoSum HyperGeoSeriesDoubleDouble(dd::DoubleDouble c, double b, double y, i
 bool HyperGeoLargeArgument(double a, double b, double x, long double* value, double* err);
 
 }  // namespace sf
+
+namespace sf {
+
+// M(c, b, y) by its power series in long double as HyperGeoSeriesExtended, for parameters whose
+// sign changes lie far ahead (c or b far below 0, or |y| large): the sum also ends before them
+// once every later term, including those past the sign changes of c + n and b + n, is below
+// 2^-66 of it (bounded from log-gamma values at the indices where the terms may peak). The sums
+// are scaled by 2^-shift (t_0 = 2^-shift), for series whose terms pass the long double range.
+HyperGeoSum HyperGeoSeriesFar(dd::DoubleDouble c, double b, double y, int max_terms, int shift = 0);
+
+}  // namespace sf
+
+namespace sf {
+
+// HyperGeoLargeArgument for parameters of any size (Gamma beyond the double range): the
+// prefactor as the exponential of its logarithm in long double.
+bool HyperGeoLargeArgumentWide(double a, double b, double x, long double* value, double* err);
+
+}  // namespace sf
+
+namespace sf {
+
+// ln v for v > 0 in long double (about 2^-64 relative).
+long double LogLong(long double v);
+// e^v in long double for |v| below about 11000 (about 2^-63 relative).
+long double ExpLong(long double v);
+// e^x 2^k in long double, for x + k ln 2 below about 11000 in magnitude.
+long double ExpTimesPowerOfTwo(double x, int k);
+// ln |Gamma(z)| in long double, the sign of Gamma(z) in *sign, an absolute error bound in *err.
+long double LogGammaLong(double z, int* sign, long double* err);
+
+// e^log_extra 1F1(c; b; z) for z > 0 and kappa = b/2 - c > 0 by the expansion in Bessel functions
+//   Gamma(b) e^(z/2) (kappa z)^((1-b)/2) sum A_n (z/2)^n (kappa z)^(-n/2) J_(b-1+n)(2 sqrt(kappa z)),
+// A_0 = 1, A_1 = 0, A_2 = b/2, (n+1) A_(n+1) = (n+b-1) A_(n-1) - 2 kappa A_(n-2), which converges
+// fast for large kappa and moderate z. err: error bound relative to the amplitude. Returns false
+// where it does not apply.
+bool HyperGeoBessel(dd::DoubleDouble c, double b, double z, double log_extra, long double* value,
+                    double* err);
+
+}  // namespace sf

@@ -340,6 +340,10 @@ def hyp_keep(*args):
     return not (c <= 0 and c == math.floor(c))
 
 
+def hyp_wide_keep(a, b, x):
+    return not (b <= 0 and abs(b - round(b)) <= 1e-9)
+
+
 # ---------------------------------------------------------------------------------------------
 # The segments of each function.
 
@@ -653,7 +657,9 @@ FUNCTIONS = {
                   Segment("asymptotic", [U(0, 5), U(0.01, 5), Off(0, 1, L(50, 500, signed=True))]),
                   Segment("Kummer", kummer_cases(), keep=hyp_keep),
                   Segment("polynomial", [I(-10, -1), U(0.5, 10), U(-10, 10)]),
-                  Segment("large parameters", [U(10, 100), U(10, 100), U(-100, 100)])),
+                  Segment("large parameters", [U(10, 100), U(10, 100), U(-100, 100)]),
+                  Segment("wide parameters", [L(1e-3, 1e6, signed=True)] * 3, keep=hyp_wide_keep,
+                          note="b not within 1e-9 of a non-positive integer")),
     "Hyp2F1": F(Segment("series", [U(0, 5), U(0, 5), U(0.5, 10), U(0, 0.9)], points=[(1.5, 2.5, 3.5, x) for x in around(0.9)]),
                 Segment("alternating", [U(0, 5), U(0, 5), U(0.5, 10), U(-0.5, 0)]),
                 Segment("below", [U(0, 5), U(0, 5), U(0.5, 10), U(-1, -0.5)]),

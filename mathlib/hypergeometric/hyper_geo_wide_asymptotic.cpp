@@ -1,0 +1,102 @@
+// The large-argument expansion of 1F1(a; b; x) for parameters beyond the range of Gamma: the
+// prefactor as the exponential of a sum of logarithms, all in long double.
+#include <cmath>
+
+#include "elementary/elementary.h"
+#include "foundations/constants.h"
+#include "foundations/fp.h"
+#include "gamma/gamma.h"
+#include "hypergeometric/hyper_geo_internal.h"
+
+namespace sf {
+
+using dd::DoubleDouble;
+
+namespace {
+
+constexpr long double ULP_L = 0x1p-63L;
+
+long double AbsL(long double v) {
+  return v < 0 ? -v : v;
+}
+
+bool IsNonPositiveInteger(double v) {
+  return v <= 0 && Floor(v) == v;
+}
+
+}  // namespace
+
+// The leading term of the expansion as in HyperGeoLargeArgument, with c the first parameter of
+// the term kept, p = b - c and y = |x|:
+//   x > 0:  Gamma(b)/Gamma(a) e^x x^(a-b) 2F0(b-a, 1-a; ; 1/x)      (c = a),
+//   x < 0:  Gamma(b)/Gamma(b-a) (-x)^-a 2F0(a, a-b+1; ; -1/x)       (c = b - a),
+// the prefactor e^L with L = ln|Gamma(b)| - ln|Gamma(c)| - p ln y (+ y), each part in long
+// double; err counts 2^-63 of the parts' magnitudes, which L cancels.
+bool HyperGeoLargeArgumentWide(double a, double b, double x, long double* value, double* err) {
+  const double y = Abs(x);
+  const DoubleDouble c = x > 0 ? DoubleDouble{a, 0} : dd::TwoSum(b, -a);
+  const DoubleDouble p = x > 0 ? dd::TwoSum(b, -a) : DoubleDouble{a, 0};
+  const DoubleDouble q = dd::Add(DoubleDouble{1, 0}, dd::Neg(c));
+  if (IsNonPositiveInteger(c.hi) || IsNonPositiveInteger(b)) return false;
+  if (!(Abs(a) < 1e15 && Abs(b) < 1e15)) return false;  // where the logarithms hold
+  if (!IsNonPositiveInteger(p.hi)) {
+    int s1 = 0, s2 = 0;
+    const double log_ratio =
+        LogGamma(c.hi, &s1) - LogGamma(p.hi, &s2) + (b - 2 * c.hi) * Log(y) - y;
+    if (!(log_ratio < -42)) return false;
+  }
+  long double pn = static_cast<long double>(p.hi) + p.lo;
+  long double qn = static_cast<long double>(q.hi) + q.lo;
+  long double u = 1, f = 1, largest = 1, previous = 1;
+  bool falling = false, settled = false;
+  for (int n = 1; n <= 300; ++n) {
+    if (pn == 0 || qn == 0) {
+      settled = true;
+      break;
+    }
+    u = u * pn * (qn / (n * static_cast<long double>(y)));
+    f += u;
+    const long double m = AbsL(u);
+    if (m > largest) largest = m;
+    if (m < previous) {
+      falling = true;
+    } else if (falling) {
+      return false;
+    }
+    previous = m;
+    if (m <= 0x1p-62L * AbsL(f)) {
+      settled = true;
+      break;
+    }
+    pn += 1;
+    qn += 1;
+  }
+  if (!settled || !(largest <= 256 * AbsL(f))) return false;
+
+  int sb = 0, sc = 0;
+  long double eb = 0, ec = 0;
+  const long double gb = LogGammaLong(b, &sb, &eb);
+  long double gc = LogGammaLong(c.hi, &sc, &ec);
+  if (c.lo != 0) {
+    // ln Gamma(c.hi + c.lo) = ln Gamma(c.hi) + psi(c.hi) c.lo + O((psi' c.lo)^2): kept only
+    // where that square is negligible (not next to a pole of Gamma, where psi is huge).
+    const long double shift = static_cast<long double>(Psi(c.hi)) * c.lo;
+    if (!(AbsL(shift) < 0x1p-31L)) return false;
+    gc += shift;
+  }
+  const long double ly = LogLong(y);
+  const long double power = -(static_cast<long double>(p.hi) + p.lo) * ly;
+  long double l = gb - gc + power;
+  long double e = eb + ec + 4 * ULP_L * (AbsL(power) + AbsL(gb) + AbsL(gc));
+  if (x > 0) {
+    l += y;
+    e += 2 * ULP_L * y;
+  }
+  if (!(l < 11000 && l > -11000)) return false;
+  *value = (sb * sc) * ExpLong(l) * f;
+  *err = static_cast<double>(e + 4 * ULP_L * (AbsL(l) + 1)) + 4 * MACH_EPS +
+         static_cast<double>(largest / AbsL(f)) * 0x1p-60;
+  return true;
+}
+
+}  // namespace sf
