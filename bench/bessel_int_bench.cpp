@@ -3,7 +3,7 @@
 // "vs_platform", its time per call over the platform's, both timed back to back in this run; then
 // the cost of Jn, Yn and Kn as the order grows (one recurrence step per order up to 1000 for Jn
 // and Yn, 127 for Kn; bounded above), the calls of very high order that used to take seconds, and
-// the modified functions I0, I1, K0 and K1.
+// the modified functions I0, I1, K0 and K1 (K0 and K1 also at tiny arguments).
 #include <benchmark/benchmark.h>
 #include <math.h>
 
@@ -160,5 +160,14 @@ BENCHMARK_CAPTURE(Modified, I0, sf::I0);
 BENCHMARK_CAPTURE(Modified, I1, sf::I1);
 BENCHMARK_CAPTURE(Modified, K0, sf::K0);
 BENCHMARK_CAPTURE(Modified, K1, sf::K1);
+
+// K0 and K1 at small arguments spread over their logarithm, 1e-300 to 1e-2: most lie below
+// 2^-60, where both series are at their values at 0.
+const std::vector<double> kModifiedTiny = LogUniform(kCount, 1e-300, 1e-2, 8);
+void ModifiedTiny(benchmark::State& state, Unary f) {
+  sf::bench::TimeCalls(state, kCount, [f](int i) { return f(kModifiedTiny[i]); });
+}
+BENCHMARK_CAPTURE(ModifiedTiny, K0, sf::K0);
+BENCHMARK_CAPTURE(ModifiedTiny, K1, sf::K1);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // K0(x): the modified Bessel function of the second kind of order zero.
 #include "bessel/bessel.h"
+#include "bessel/k01_internal.h"
 #include "elementary/elementary.h"
 #include "foundations/constants.h"
 #include "foundations/math_error.h"
@@ -23,19 +24,8 @@ constexpr double KA0[10] = {
     -0.5353273932339028,
 };
 
-// e^x sqrt(x) K0(x), x > 2, in w = 8/x - 2; 25 terms, fitted by tools/chebfit.py. K0 measured
-// 2.9 ulp on (2, 700].
-constexpr double KB0[25] = {
-    5.300433772686263e-18,   -1.6475805939842632e-17, 5.2103917776435543e-17,
-    -1.6782311257549006e-16, 5.5120559994043335e-16,  -1.848593377920907e-15,
-    6.340076476276646e-15,   -2.2275133267462965e-14, 8.032890775068375e-14,
-    -2.9800969231481784e-13, 1.1403405882073441e-12,  -4.514597883374519e-12,
-    1.8559491149549264e-11,  -7.957489244477396e-11,  3.5773972814003283e-10,
-    -1.6975345093890614e-09, 8.574034017414225e-09,   -4.660489897687948e-08,
-    2.766813639445015e-07,   -1.8317555227191195e-06, 1.39498137188765e-05,
-    -0.00012849549581627802, 0.0015698838857300533,   -0.0314481013119645,
-    2.4403030820659555,
-};
+// Below it the series part of K0 is its value at 0 (see K0).
+constexpr double TINY = 0x1p-60;
 
 }  // namespace
 
@@ -52,9 +42,18 @@ double K0(double x) {
     // ln x - ln 2 stands in for it.
     const double half = 0.5 * x;
     const double log_half = half >= 0x1p-1022 ? Log(half) : Log(x) - LN_2;
+    if (x < TINY) {
+      // Below 2^-60 both series are at their values at 0 to the last bit: x^2 - 2 rounds to -2,
+      // and so does I0's Chebyshev argument x/2 - 2, while its factor e^x rounds to 1. The
+      // same sum from the two constants, without the recurrences (and without the subnormal
+      // x^2, slow on some processors).
+      static const double series_at_zero = ChebEval(-2.0, KA0, 10);
+      static const double i0_at_zero = I0(0.0);
+      return series_at_zero - log_half * i0_at_zero;
+    }
     return ChebEval(x * x - 2, KA0, 10) - log_half * I0(x);
   }
-  return Exp(-x) * ChebEval(8 / x - 2, KB0, 25) / Sqrt(x);
+  return Exp(-x) * ChebEval(8 / x - 2, KB0, 25) / Sqrt(x);  // as K0K1Large
 }
 
 }  // namespace sf

@@ -1,5 +1,6 @@
 // K1(x): the modified Bessel function of the second kind of order one.
 #include "bessel/bessel.h"
+#include "bessel/k01_internal.h"
 #include "elementary/elementary.h"
 #include "foundations/constants.h"
 #include "foundations/math_error.h"
@@ -24,19 +25,19 @@ constexpr double KA1[11] = {
     1.5253002273389478,
 };
 
-// e^x sqrt(x) K1(x), x > 2, in w = 8/x - 2; 25 terms, fitted by tools/chebfit.py. K1 measured
-// 3.7 ulp on (2, 700].
-constexpr double KB1[25] = {
-    -5.756744483665017e-18,  1.7940510478863572e-17,  -5.689462849193648e-17,
-    1.8380935752430455e-16,  -6.057047270643018e-16,  2.038703166239861e-15,
-    -7.0198370892147685e-15, 2.4771544242195988e-14,  -8.976705182010146e-14,
-    3.348419666052243e-13,   -1.2891739609498229e-12, 5.139639673482343e-12,
-    -2.129967838427791e-11,  9.218315187605315e-11,   -4.1903547593419254e-10,
-    2.0150497551970347e-09,  -1.0345762465678097e-08, 5.7410841254500495e-08,
-    -3.5019606030878126e-07, 2.406484947837217e-06,   -1.936197974166083e-05,
-    0.00019521551847135162,  -0.002857816859622779,   0.10392373657681724,
-    2.7206261904844427,
-};
+// Below it the series parts of K1 are their values at 0 (see K1).
+constexpr double TINY = 0x1p-60;
+
+// K1(x) for 0 < x < 2^-60, z = x/2, kept out of line so as not to weigh on the main path.
+// Below 2^-60 x^2 - 2 rounds to -2, and so does I1's Chebyshev argument x/2 - 2, while its
+// factor e^x rounds to 1: I1(x) is its slope at 0 times x, and the series part its value at 0.
+// The same sum from the two constants, without the recurrences (and without the subnormal x^2,
+// slow on some processors). The slope is I1(2^-60) 2^60, exactly.
+[[gnu::noinline]] double K1Tiny(double x, double z) {
+  static const double series_at_zero = ChebEval(-2.0, KA1, 11);
+  static const double i1_slope = I1(TINY) * 0x1p60;
+  return Log(z) * (i1_slope * x) + series_at_zero / x;
+}
 
 }  // namespace
 
@@ -49,8 +50,11 @@ double K1(double x) {
     MathError("k1", DOMAIN);
     return NUM_MAX;
   }
-  if (x <= 2) return Log(z) * I1(x) + ChebEval(x * x - 2, KA1, 11) / x;
-  return Exp(-x) * ChebEval(8 / x - 2, KB1, 25) / Sqrt(x);
+  if (x <= 2) {
+    if (x < TINY) return K1Tiny(x, z);
+    return Log(z) * I1(x) + ChebEval(x * x - 2, KA1, 11) / x;
+  }
+  return Exp(-x) * ChebEval(8 / x - 2, KB1, 25) / Sqrt(x);  // as K0K1Large
 }
 
 }  // namespace sf

@@ -1,6 +1,7 @@
 // Kn(n, x): the modified Bessel function of the second kind of integer order.
 #include "bessel/bessel.h"
 #include "bessel/bessel_int_order_internal.h"
+#include "bessel/k01_internal.h"
 #include "elementary/elementary.h"
 #include "foundations/constants.h"
 #include "foundations/fp.h"
@@ -139,8 +140,19 @@ bool AscendingSeries(int n, double x, double* result) {
 // K_n grows with n and the recurrence's other solution, I_n, decays backwards.
 double Recurrence(int n, double x) {
   const bool scaled = x > SCALED_FROM;
-  long double a = scaled ? AsymptoticSum(0, x) : K0(x);
-  long double b = scaled ? AsymptoticSum(1, x) : K1(x);
+  long double a;
+  long double b;
+  if (scaled) {
+    a = AsymptoticSum(0, x);
+    b = AsymptoticSum(1, x);
+  } else if (x > 2) {
+    const K0K1Values k = K0K1Large(x);  // K0(x) and K1(x) in one pass
+    a = k.k0;
+    b = k.k1;
+  } else {
+    a = K0(x);
+    b = K1(x);
+  }
   if (n == 0) b = a;
   const long double step = 2.0L / x;
   for (int k = 1; k < n; ++k) {
@@ -185,7 +197,10 @@ double Kn(int order, double x) {
       return Exp(-x) * Sqrt(PI / (2 * x)) * AsymptoticSum(m, x);
   }
   const double order_d = static_cast<double>(n);
-  if (n >= 2) {
+  // The overflow screen below is skipped where K_n(x) is far inside the range: for x >= 2 below
+  // order 128 (K_n(x) <= K_127(2), about e^486), and for x >= n (K_n(x) <= K_n(n) < 1).
+  const bool in_range = (x >= SERIES_LIMIT && n < DEBYE_ORDER) || x >= order_d;
+  if (n >= 2 && !in_range) {
     // log K_n(x) ~ n ln((n + W)/x) - W + ln(pi/(2W))/2, W = sqrt(n^2 + x^2), to within 0.1
     // (and to 2^-40 n of it for the rounding at the largest orders).
     const double w = Sqrt(order_d * order_d + x * x);
