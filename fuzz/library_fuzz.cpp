@@ -142,6 +142,48 @@ void CheckIdentities(const Call& call, const Routine& r, double value, int sign)
                                  : Holds({below, above, -middle}, kRecurrence);
     if (!reported && Finite({below, above, middle}) && Normal({below, above, value, middle}) && !ok)
       Fail(call, "breaks the recurrence in the order", value);
+  } else if ((name == "Kv" || name == "KvScaled" || name == "LogKv") && Finite({a[0], a[1]}) &&
+             a[1] > 0 && a[1] < 1e5 && std::fabs(a[0]) < 1e4 && (a[0] - 1) + 1 == a[0] &&
+             (a[0] + 1) - 1 == a[0]) {
+    const double v = a[0], t = a[1];
+    auto fv = [&](double u) { return Quiet([&] { return r.d2(u, t); }, &reported); };
+    // K_-v = K_v, bit for bit.
+    const double reflected = fv(-v);
+    if (!reported && !(reflected == value)) Fail(call, "breaks K_-v = K_v", reflected);
+    const double k = Quiet([&] { return sf::Kv(v, t); }, &reported);
+    if (name == "Kv") {
+      // The recurrence K_(v+1) - K_(v-1) = (2v/x) K_v.
+      const double below = fv(v - 1), above = fv(v + 1);
+      const double middle = 2 * v / t * value;
+      if (!reported && Finite({below, above, middle}) && Normal({below, above, value, middle}) &&
+          !Holds({above, -below, -middle}, kRecurrence))
+        Fail(call, "breaks the recurrence in the order", value);
+    } else if (name == "KvScaled" && t < 700) {
+      const double e = std::exp(t) * k;
+      if (!reported && Normal({k}) && Finite({e}) && !Holds({value, -e}, 1e-14))
+        Fail(call, "is not e^x Kv", e);
+    } else if (name == "LogKv") {
+      const double l = std::log(k);
+      if (!reported && Normal({k}) && Finite({k}) && !Holds({value, -l}, 1e-14, 1))
+        Fail(call, "is not ln Kv", l);
+    }
+  } else if (name == "IvScaled" && Finite({a[0], a[1]}) && a[1] != 0 && std::fabs(a[1]) < 700) {
+    const double i = Quiet([&] { return sf::Iv(a[0], a[1]); }, &reported);
+    const double e = std::exp(-std::fabs(a[1])) * i;
+    // Iv's own error reaches 33 units through 1F1; at negative non-integer orders both have zeros.
+    const bool plain = a[0] >= 0 || a[0] == std::floor(a[0]);
+    if (!reported && plain && Normal({i, value}) && Finite({i}) && !Holds({value, -e}, 1e-13))
+      Fail(call, "is not e^-|x| Iv", e);
+  } else if ((name == "AiryAi" || name == "AiryAiPrime" || name == "AiryBi" ||
+              name == "AiryBiPrime") &&
+             x >= -1e6 && x <= 100) {
+    // The Wronskian Ai Bi' - Ai' Bi = 1/pi.
+    const double ai = Quiet([&] { return sf::AiryAi(x); }, &reported);
+    const double aip = Quiet([&] { return sf::AiryAiPrime(x); }, &reported);
+    const double bi = Quiet([&] { return sf::AiryBi(x); }, &reported);
+    const double bip = Quiet([&] { return sf::AiryBiPrime(x); }, &reported);
+    if (!reported && !Holds({ai * bip, -aip * bi, -1 / M_PI}, 1e-14))
+      Fail(call, "breaks the Wronskian", ai * bip - aip * bi);
   } else if (name == "Beta" && Finite({a[0], a[1]})) {
     const double swapped = Quiet([&] { return sf::Beta(a[1], a[0]); }, &reported);
     if (!reported && Finite({swapped, value}) && !Holds({value, -swapped}, 1e-13))

@@ -509,6 +509,67 @@ SF_ROUTINE(LogGamma, D_D_SIGN, GAMMA_PROBABILITY, gamma, 0, sfcalc_loggamma_sign
            "every real x but 0 and the negative integers",
            "as LogGamma(x)",
            "as LogGamma(x)")
+SF_ROUTINE(IvScaled, D_DD, BESSEL, bessel, 0, sfcalc_ivscaled, ivscaled,
+           "v: the real order; x: the argument",
+           "the scaled modified Bessel function of the first kind e^-|x| I_v(x)",
+           "x >= 0, and x < 0 at integer orders",
+           "x < 0 with v not an integer: \"ivscaled\" kDomain, 0; x = 0 with v < 0 not an "
+           "integer, and beyond the double range at such orders: \"ivscaled\" kOverflow, "
+           "+-1.7976931348623157e308; below the range 0 without a report; orders above 1e150: "
+           "\"ivscaled\" kTotalLoss, NaN",
+           "5.2 ulp for |v| <= 60 with |x| <= 2, 3.3 ulp elsewhere for |v| <= 1000 and |x| <= 1e5 "
+           "(of I_|v| + (2/pi)|sin(pi v)| K_|v| scaled at negative non-integer orders)")
+SF_ROUTINE(Kv, D_DD, BESSEL, bessel, 0, sfcalc_kv, kv,
+           "v: the real order; x: the argument",
+           "the modified Bessel function of the second kind of real order K_v(x)",
+           "every real v, x > 0",
+           "beyond the double range: \"kv\" kOverflow, 1.7976931348623157e308; results below "
+           "2^-1022: \"kv\" kUnderflow; x < 0: \"kv\" kDomain and x = 0: \"kv\" kSingularity, "
+           "1.7976931348623157e308",
+           "3.1 ulp for |v| <= 1000 and x in [1e-300, 1e5]")
+SF_ROUTINE(KvScaled, D_DD, BESSEL, bessel, 0, sfcalc_kvscaled, kvscaled,
+           "v: the real order; x: the argument",
+           "the scaled modified Bessel function of the second kind e^x K_v(x)",
+           "every real v, x > 0",
+           "beyond the double range: \"kvscaled\" kOverflow, 1.7976931348623157e308; x < 0: "
+           "\"kvscaled\" kDomain and x = 0: \"kvscaled\" kSingularity, 1.7976931348623157e308",
+           "2.8 ulp for |v| <= 1000 and x in [1e-300, 1e5]")
+SF_ROUTINE(LogKv, D_DD, BESSEL, bessel, 0, sfcalc_logkv, logkv,
+           "v: the real order; x: the argument",
+           "the logarithm of the modified Bessel function of the second kind ln K_v(x)",
+           "every real v up to 1e150 in magnitude, x > 0",
+           "x < 0: \"logkv\" kDomain and x = 0: \"logkv\" kSingularity, "
+           "1.7976931348623157e308; x = infinity: \"logkv\" kOverflow, -1.7976931348623157e308; "
+           "orders above 1e150: \"logkv\" kTotalLoss, NaN",
+           "1.3 ulp (of max(|ln K|, |x K'/K|)) for |v| <= 1000 and x in [1e-300, 1e5]")
+SF_ROUTINE(AiryAi, D_D, BESSEL, bessel, 0, sfcalc_airyai, airyai,
+           "x: the argument",
+           "the Airy function of the first kind Ai(x)",
+           "x >= -1e10",
+           "below 2^-1022 (x above about 104): \"airyai\" kUnderflow, the subnormal or 0; "
+           "x < -1e10: \"airyai\" kTotalLoss, NaN",
+           "2.6 ulp on [-1e6, 103.892] (of sqrt(Ai^2 + Bi^2) for x < 0)")
+SF_ROUTINE(AiryAiPrime, D_D, BESSEL, bessel, 0, sfcalc_airyaiprime, airyaiprime,
+           "x: the argument",
+           "the derivative of the Airy function of the first kind Ai'(x)",
+           "x >= -1e10",
+           "above -2^-1022 (x above about 104): \"airyaiprime\" kUnderflow, the subnormal or -0; "
+           "x < -1e10: \"airyaiprime\" kTotalLoss, NaN",
+           "2.7 ulp on [-1e6, 103.892] (of sqrt(Ai'^2 + Bi'^2) for x < 0)")
+SF_ROUTINE(AiryBi, D_D, BESSEL, bessel, 0, sfcalc_airybi, airybi,
+           "x: the argument",
+           "the Airy function of the second kind Bi(x)",
+           "x >= -1e10",
+           "beyond the double range (x above about 104.8): \"airybi\" kOverflow, "
+           "1.7976931348623157e308; x < -1e10: \"airybi\" kTotalLoss, NaN",
+           "2.8 ulp on [-1e6, 103.892] (of sqrt(Ai^2 + Bi^2) for x < 0)")
+SF_ROUTINE(AiryBiPrime, D_D, BESSEL, bessel, 0, sfcalc_airybiprime, airybiprime,
+           "x: the argument",
+           "the derivative of the Airy function of the second kind Bi'(x)",
+           "x >= -1e10",
+           "beyond the double range (x above about 104.4): \"airybiprime\" kOverflow, "
+           "1.7976931348623157e308; x < -1e10: \"airybiprime\" kTotalLoss, NaN",
+           "2.6 ulp on [-1e6, 103.892] (of sqrt(Ai'^2 + Bi'^2) for x < 0)")
 
 // clang-format on
 

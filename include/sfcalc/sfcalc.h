@@ -223,6 +223,37 @@ double Kn(int n, double x);
 // "Pow" kDomain, NaN. Partial loss: "struve" kPartialLoss; beyond the double range: "struve"
 // kOverflow, +-1.7976931348623157e308; orders beyond 500 at x >= 150: "struve" kTotalLoss, NaN.
 double Struve(double v, double x);
+// e^-|x| I_v(x) of real order v, the scaled form of Iv with its domain: 5.2 ulp for |v| <= 60
+// with |x| <= 2, 3.3 ulp elsewhere for |v| <= 1000 and |x| <= 1e5 (of the scale of Iv at negative
+// non-integer orders). Never overflows for v >= 0 (0 below the range, without a report). x < 0
+// with v not an integer: "ivscaled" kDomain, 0; x = 0 with v < 0 not an integer, and beyond the
+// double range at such orders: "ivscaled" kOverflow, +-1.7976931348623157e308; orders above
+// 1e150: "ivscaled" kTotalLoss, NaN.
+double IvScaled(double v, double x);
+// The modified Bessel function of the second kind K_v(x) of real order v (K_-v = K_v) for x > 0;
+// 3.1 ulp for |v| <= 1000 and x in [1e-300, 1e5]. Beyond the double range: "kv" kOverflow,
+// 1.7976931348623157e308; results below 2^-1022 (subnormals, and 0): "kv" kUnderflow; x < 0: "kv"
+// kDomain and x = 0: "kv" kSingularity, 1.7976931348623157e308.
+double Kv(double v, double x);
+// e^x K_v(x) of real order v for x > 0; 2.8 ulp for |v| <= 1000 and x in [1e-300, 1e5]. It does
+// not underflow; beyond the double range (x small against the order): "kvscaled" kOverflow,
+// 1.7976931348623157e308; x < 0: "kvscaled" kDomain and x = 0: "kvscaled" kSingularity,
+// 1.7976931348623157e308; x = infinity: 0.
+double KvScaled(double v, double x);
+// ln K_v(x) of real order v for x > 0, finite wherever K_v(x) is, in or beyond the double range;
+// 1.3 ulp (of max(|ln K|, |x K'/K|), near its zero) for |v| <= 1000 and x in [1e-300, 1e5]. x < 0:
+// "logkv" kDomain and x = 0: "logkv" kSingularity, 1.7976931348623157e308; x = infinity: "logkv"
+// kOverflow, -1.7976931348623157e308; orders above 1e150: "logkv" kTotalLoss, NaN.
+double LogKv(double v, double x);
+// The Airy functions Ai(x), Ai'(x), Bi(x) and Bi'(x); 2.9 ulp on [-1e6, 103.892] (for x < 0 of
+// the modulus sqrt(Ai^2 + Bi^2), or sqrt(Ai'^2 + Bi'^2) for the derivatives). Ai and Ai' below
+// 2^-1022 (x above about 104): "airyai" or "airyaiprime" kUnderflow, the subnormal or 0; Bi and Bi'
+// beyond the double range (x above about 104.4): "airybi" or "airybiprime" kOverflow,
+// 1.7976931348623157e308; x < -1e10, whose phase is beyond reach: the routine's kTotalLoss, NaN.
+double AiryAi(double x);
+double AiryAiPrime(double x);
+double AiryBi(double x);
+double AiryBiPrime(double x);
 
 // ---- Hypergeometric functions ----
 

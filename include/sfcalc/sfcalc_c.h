@@ -400,6 +400,55 @@ double sfcalc_cbrt_e(double x, sfcalc_status* status);
 double sfcalc_loggamma_sign(double x, int*sign);
 double sfcalc_loggamma_sign_e(double x, int*sign, sfcalc_status* status);
 
+/* sf::IvScaled: the scaled modified Bessel function of the first kind e^-|x| I_v(x). Failures: x
+   < 0 with v not an integer: "ivscaled" kDomain, 0; x = 0 with v < 0 not an integer, and beyond
+   the double range at such orders: "ivscaled" kOverflow, +-1.7976931348623157e308; below the
+   range 0 without a report; orders above 1e150: "ivscaled" kTotalLoss, NaN. */
+double sfcalc_ivscaled(double v, double x);
+double sfcalc_ivscaled_e(double v, double x, sfcalc_status* status);
+
+/* sf::Kv: the modified Bessel function of the second kind of real order K_v(x). Failures: beyond
+   the double range: "kv" kOverflow, 1.7976931348623157e308; results below 2^-1022: "kv"
+   kUnderflow; x < 0: "kv" kDomain and x = 0: "kv" kSingularity, 1.7976931348623157e308. */
+double sfcalc_kv(double v, double x);
+double sfcalc_kv_e(double v, double x, sfcalc_status* status);
+
+/* sf::KvScaled: the scaled modified Bessel function of the second kind e^x K_v(x). Failures:
+   beyond the double range: "kvscaled" kOverflow, 1.7976931348623157e308; x < 0: "kvscaled"
+   kDomain and x = 0: "kvscaled" kSingularity, 1.7976931348623157e308. */
+double sfcalc_kvscaled(double v, double x);
+double sfcalc_kvscaled_e(double v, double x, sfcalc_status* status);
+
+/* sf::LogKv: the logarithm of the modified Bessel function of the second kind ln K_v(x).
+   Failures: x < 0: "logkv" kDomain and x = 0: "logkv" kSingularity, 1.7976931348623157e308; x =
+   infinity: "logkv" kOverflow, -1.7976931348623157e308; orders above 1e150: "logkv" kTotalLoss,
+   NaN. */
+double sfcalc_logkv(double v, double x);
+double sfcalc_logkv_e(double v, double x, sfcalc_status* status);
+
+/* sf::AiryAi: the Airy function of the first kind Ai(x). Failures: below 2^-1022 (x above about
+   104): "airyai" kUnderflow, the subnormal or 0; x < -1e10: "airyai" kTotalLoss, NaN. */
+double sfcalc_airyai(double x);
+double sfcalc_airyai_e(double x, sfcalc_status* status);
+
+/* sf::AiryAiPrime: the derivative of the Airy function of the first kind Ai'(x). Failures: above
+   -2^-1022 (x above about 104): "airyaiprime" kUnderflow, the subnormal or -0; x < -1e10:
+   "airyaiprime" kTotalLoss, NaN. */
+double sfcalc_airyaiprime(double x);
+double sfcalc_airyaiprime_e(double x, sfcalc_status* status);
+
+/* sf::AiryBi: the Airy function of the second kind Bi(x). Failures: beyond the double range (x
+   above about 104.8): "airybi" kOverflow, 1.7976931348623157e308; x < -1e10: "airybi"
+   kTotalLoss, NaN. */
+double sfcalc_airybi(double x);
+double sfcalc_airybi_e(double x, sfcalc_status* status);
+
+/* sf::AiryBiPrime: the derivative of the Airy function of the second kind Bi'(x). Failures:
+   beyond the double range (x above about 104.4): "airybiprime" kOverflow,
+   1.7976931348623157e308; x < -1e10: "airybiprime" kTotalLoss, NaN. */
+double sfcalc_airybiprime(double x);
+double sfcalc_airybiprime_e(double x, sfcalc_status* status);
+
 /* END ROUTINES */
 
 /* ---- The expression evaluator ----

@@ -19,7 +19,16 @@ double Kn(int n, double x);
 double Jv(double n, double x);
 double Yv(double n, double x);
 double Iv(double v, double x);
+double IvScaled(double v, double x);
+double Kv(double v, double x);
+double KvScaled(double v, double x);
+double LogKv(double v, double x);
 
 double Struve(double v, double x);
+
+double AiryAi(double x);
+double AiryAiPrime(double x);
+double AiryBi(double x);
+double AiryBiPrime(double x);
 
 }  // namespace sf

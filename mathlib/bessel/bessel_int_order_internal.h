@@ -20,6 +20,10 @@ double FromExpScaled(ExpScaled v);
 // with the exponent in double-double.
 ExpScaled KnDebye(double n, double x);
 
+// I_n(x) for n >= 32, x > 0 and x < 2^60 by the same expansion,
+// I_n(x) = e^(W - n ln((n+W)/x)) / sqrt(2 pi W) sum_k u_k(n/W) / n^k.
+ExpScaled InDebye(double n, double x);
+
 // J_n(x) and Y_n(x) for 0 < x < n, by Debye's expansions
 // J_n(x) = e^(-E) / sqrt(2 pi w) sum_k u_k(n/w) / n^k and
 // Y_n(x) = -e^E sqrt(2/(pi w)) sum_k (-1)^k u_k(n/w) / n^k,

@@ -15,6 +15,14 @@ bool IvKvScaled(double v, double x, long double* i, long long* i_scale, long dou
 // where Gamma(v) is out of range.
 bool IvSeries(double v, double x, long double* value, long long* scale);
 
+// The pieces of IvKvScaled that K_v alone needs (Kv and its forms): K_mu(x) and K_(mu+1)(x) for
+// |mu| <= 1/2 by Temme's series (0 < x <= 2), e^x K_mu(x) and e^x K_(mu+1)(x) by Steed's continued
+// fraction (x > 2; false where it does not settle), and e^x K_v(x) by Hankel's expansion (false
+// where its terms do not fall to 2^-64 of the sum).
+void KvTemme(double mu, double x, long double* k0, long double* k1);
+bool KvSteed(double mu, double x, long double* k0, long double* k1);
+bool KvHankel(double v, double x, long double* k);
+
 // e^x = *e 2^(*m) for |x| <= 1e6, *e within a factor 2 of 1, about 1 ulp (of a double).
 void IvExp(double x, long double* e, long long* m);
 void IvExpL(long double x, long double* e, long long* m);

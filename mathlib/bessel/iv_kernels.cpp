@@ -213,6 +213,19 @@ bool Hankel(double v, double x, long double* i, long double* k) {
 
 }  // namespace
 
+void KvTemme(double mu, double x, long double* k0, long double* k1) {
+  TemmeSeries(mu, x, k0, k1);
+}
+
+bool KvSteed(double mu, double x, long double* k0, long double* k1) {
+  return SteedCf2(mu, x, k0, k1);
+}
+
+bool KvHankel(double v, double x, long double* k) {
+  long double i;
+  return Hankel(v, x, &i, k);
+}
+
 void IvExp(double x, long double* e, long long* m) {
   IvExpL(x, e, m);
 }

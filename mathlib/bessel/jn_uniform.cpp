@@ -291,6 +291,16 @@ ExpScaled KnDebye(double n, double x) {
   return {Sqrt(PI / (2 * w.hi)) * (even - odd), e.hi, e.lo};
 }
 
+ExpScaled InDebye(double n, double x) {
+  const DoubleDouble w = Sqrt2(dd::Add(dd::TwoProd(n, n), dd::TwoProd(x, x)));
+  const DoubleDouble e = Exponent(n, x, w);
+  const double p = n / w.hi;
+  double even;
+  double odd;
+  DebyeSums(p / n, p * p, false, &even, &odd);
+  return {(even + odd) / Sqrt(2 * PI * w.hi), -e.hi, -e.lo};
+}
+
 void JnYnDebyeBelow(double n, double x, ExpScaled* j, ExpScaled* y) {
   const DoubleDouble w = Sqrt2(dd::Sub(dd::TwoProd(n, n), dd::TwoProd(x, x)));
   const DoubleDouble e = Exponent(n, x, w);

@@ -335,6 +335,26 @@ def iv_keep(v, x):
     return -700 < lv < 700 and (v >= 0 or math.lgamma(abs(v) + 1) + abs(v) * math.log(2 / x) < 650)
 
 
+def log_kv_estimate(v, x):
+    """ln K_v(x) by the leading term of the uniform expansion (within a few units)."""
+    v = abs(v)
+    w = math.hypot(v, x)
+    return v * (math.log(v + w) - math.log(x)) - w + 0.5 * math.log(math.pi / (2 * w))
+
+
+def kv_keep(v, x):
+    return x > 0 and -700 < log_kv_estimate(v, x) < 700
+
+
+def kv_scaled_keep(v, x):
+    return x > 0 and log_kv_estimate(v, x) + x < 700
+
+
+def iv_scaled_keep(v, x):
+    # the K term of a negative non-integer order, e^-x K_|v|, inside the range
+    return v >= 0 or v == math.floor(v) or (x > 0 and log_kv_estimate(v, x) - x < 700)
+
+
 def hyp_keep(*args):
     c = args[-2]
     return not (c <= 0 and c == math.floor(c))
@@ -644,6 +664,44 @@ FUNCTIONS = {
             Segment("integer order", [I(-20, 20), U(-100, 100)], keep=lambda v, x: x != 0),
             Segment("large argument", [U(0, 20), L(100, 700)]),
             Segment("large order", [U(20, 300), L(1, 700)], keep=iv_keep)),
+    "Kv": F(Segment("small argument", [U(-31.9, 31.9), L(1e-300, 1.25)], keep=kv_keep, points=[(v, x) for v in (0.25, 3.5) for x in around(1.25)]),
+            Segment("Steed", [U(-31.9, 31.9), U(1.25, 30)], keep=kv_keep),
+            Segment("Hankel", [U(-31.9, 31.9), L(30, 1e5)], keep=kv_keep),
+            Segment("Debye", [U(32, 1000), L(1e-300, 1e5)], keep=kv_keep, points=[(v, 10.0) for v in around(32)]),
+            Segment("negative orders", [U(-1000, -32), L(1e-3, 1e5)], keep=kv_keep)),
+    "KvScaled": F(Segment("small argument", [U(-31.9, 31.9), L(1e-300, 1.25)], keep=kv_scaled_keep),
+                  Segment("Steed", [U(-31.9, 31.9), U(1.25, 30)]),
+                  Segment("large argument", [U(-31.9, 31.9), L(30, 1e5)]),
+                  Segment("Debye", [U(32, 1000), L(1e-300, 1e5)], keep=kv_scaled_keep)),
+    "LogKv": F(Segment("small orders", [U(-31.9, 31.9), L(1e-300, 1e5)]),
+               Segment("near its zero", [U(0, 5), U(0.05, 3)]),
+               Segment("Debye", [U(32, 1000), L(1e-300, 1e5)])),
+    "IvScaled": F(Segment("series", [U(-60, 60), U(0, 2)], keep=lambda v, x: x > 0 and iv_scaled_keep(v, x)),
+                  Segment("Temme", [U(-31.9, 31.9), U(2, 1000)], keep=iv_scaled_keep),
+                  Segment("large argument", [U(-31.9, 31.9), L(1000, 1e5)]),
+                  Segment("Debye", [U(32, 1000), L(1e-3, 1e5)]),
+                  Segment("negative orders", [U(-1000, -32), L(1e-3, 1e5)], keep=iv_scaled_keep),
+                  Segment("integer order", [I(-30, 30), U(-100, 100)], keep=lambda v, x: x != 0)),
+    "AiryAi": F(Segment("series", U(-11, 2.1), points=around(-11) + around(2.1) + [0.0]),
+              Segment("oscillatory near", U(-30, -11)),
+              Segment("oscillatory far", Off(0, -1, L(30, 1e6))),
+              Segment("exponential near", U(2.1, 12)),
+              Segment("exponential far", U(12, 103.892))),
+    "AiryAiPrime": F(Segment("series", U(-11, 2.1), points=around(-11) + around(2.1) + [0.0]),
+              Segment("oscillatory near", U(-30, -11)),
+              Segment("oscillatory far", Off(0, -1, L(30, 1e6))),
+              Segment("exponential near", U(2.1, 12)),
+              Segment("exponential far", U(12, 103.892))),
+    "AiryBi": F(Segment("series", U(-11, 2.1), points=around(-11) + around(2.1) + [0.0]),
+              Segment("oscillatory near", U(-30, -11)),
+              Segment("oscillatory far", Off(0, -1, L(30, 1e6))),
+              Segment("exponential near", U(2.1, 12)),
+              Segment("exponential far", U(12, 103.892))),
+    "AiryBiPrime": F(Segment("series", U(-11, 2.1), points=around(-11) + around(2.1) + [0.0]),
+              Segment("oscillatory near", U(-30, -11)),
+              Segment("oscillatory far", Off(0, -1, L(30, 1e6))),
+              Segment("exponential near", U(2.1, 12)),
+              Segment("exponential far", U(12, 103.892))),
     "Struve": F(Segment("series range", [U(-10, 10), U(0, 18)], keep=lambda v, x: x > 0),
                 Segment("both range", [U(-10, 10), U(18, 30)]),
                 Segment("asymptotic range", [U(-10, 10), U(30, 100)]),

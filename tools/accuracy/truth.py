@@ -171,6 +171,49 @@ def _beta(a, b):
     return mp.beta(a, b)
 
 
+def _kv_integral(v, x):
+    # K_v(x) = int_0^inf e^(-x cosh t) cosh(v t) dt, split around the peak sinh t = v/x and cut
+    # where the integrand has fallen below e^-3000 of its peak.
+    ts = mp.asinh(v / x)
+    c = x * mp.cosh(ts) - v * ts
+    top = ts + 1
+    while float(-x * mp.cosh(top) + v * top + c) > -3000:
+        top = top + 1 + top / 4
+    w = 1 / mp.sqrt(mp.sqrt(v * v + x * x))
+    points = {mp.mpf(0), top}
+    points.update(ts + k * w for k in (-20, -8, -3, 0, 3, 8, 20, 60) if 0 < ts + k * w < top)
+    f = lambda t: mp.exp(-x * mp.cosh(t) + v * t + c) * (1 + mp.exp(-2 * v * t)) / 2
+    return mp.quad(f, sorted(points)) * mp.exp(-c)
+
+
+def _besselk(v, x):
+    # mpmath's besselk goes wrong without notice at large non-integer orders against x (1858.7
+    # for K_343.70(233.81) = 1.25e-6 at 140 bits, the same at 300): from order 20, for x below
+    # the order squared, the integral instead.
+    v = abs(v)
+    if x <= 0:
+        raise Dropped("x <= 0")
+    if v < 20 or x > v * v:
+        return mp.besselk(v, x)
+    return _kv_integral(v, x)
+
+
+def _iv_scaled(v, x):
+    a = abs(x)
+    if v < 0 and not _is_int(float(v)):
+        if x < 0:
+            raise Dropped("complex value")
+        i = mp.besseli(-v, a) + 2 / mp.pi * mp.sinpi(-v) * _besselk(-v, a)
+    else:
+        i = mp.besseli(abs(v), a) * (-1 if x < 0 and int(v) % 2 else 1)
+    return i * mp.exp(-a)
+
+
+def _airy(which):
+    f = mp.airyai if which < 2 else mp.airybi
+    return lambda x: f(x, derivative=which % 2)
+
+
 DEFINITIONS = {
     "Sin": mp.sin, "Cos": mp.cos, "Tan": mp.tan,
     "Sec": lambda x: 1 / mp.cos(x), "Csc": lambda x: 1 / mp.sin(x), "Cot": lambda x: 1 / mp.tan(x),
@@ -190,6 +233,9 @@ DEFINITIONS = {
     "I0": lambda x: mp.besseli(0, x), "I1": lambda x: mp.besseli(1, x), "Iv": mp.besseli,
     "K0": lambda x: mp.besselk(0, x), "K1": lambda x: mp.besselk(1, x),
     "Kn": lambda n, x: mp.besselk(_order(n), x),
+    "Kv": _besselk, "KvScaled": lambda v, x: _besselk(v, x) * mp.exp(x),
+    "LogKv": lambda v, x: mp.log(_besselk(v, x)), "IvScaled": _iv_scaled,
+    "AiryAi": _airy(0), "AiryAiPrime": _airy(1), "AiryBi": _airy(2), "AiryBiPrime": _airy(3),
     "Struve": mp.struveh,
     "HyperGeo": mp.hyp1f1, "Hyp2F1": mp.hyp2f1,
     "Ellpk": _ellpk, "Ellpe": _ellpe, "Ellik": mp.ellipf, "Ellie": mp.ellipe,
@@ -279,6 +325,31 @@ def _iv_scale(args, t):
     return abs(t)
 
 
+def _iv_scaled_scale(args, t):
+    v, x = args
+    if v < 0 and not _is_int(float(v)) and x > 0:
+        w = -v
+        i = mp.besseli(w, x) + 2 / mp.pi * abs(mp.sinpi(v)) * _besselk(w, x)
+        return max(abs(t), i * mp.exp(-x))
+    return abs(t)
+
+
+def _logkv_scale(args, t):
+    v, x = args
+    k = _besselk(v, x)
+    return max(abs(t), x * (_besselk(v - 1, x) + _besselk(v + 1, x)) / (2 * k))
+
+
+def _airy_scale(which):
+    def scale(args, t):
+        x = args[0]
+        if x >= 0:
+            return abs(t)
+        d = which % 2
+        return mp.sqrt(mp.airyai(x, derivative=d) ** 2 + mp.airybi(x, derivative=d) ** 2)
+    return scale
+
+
 def _circular_scale(limit):
     def scale(args, t):
         return max(abs(t), 1) if abs(args[0]) >= limit else abs(t)
@@ -315,6 +386,9 @@ SCALES = {
     "Jn": _oscillating_bessel(lambda a: _order(a[0])), "Yn": _oscillating_bessel(lambda a: _order(a[0])),
     "Jv": _oscillating_bessel(lambda a: a[0]), "Yv": _oscillating_bessel(lambda a: a[0]),
     "Struve": _struve_scale, "Iv": _iv_scale,
+    "IvScaled": _iv_scaled_scale, "LogKv": _logkv_scale,
+    "AiryAi": _airy_scale(0), "AiryBi": _airy_scale(2),
+    "AiryAiPrime": _airy_scale(1), "AiryBiPrime": _airy_scale(3),
     "Sin": _circular_scale(1), "Cos": _circular_scale(1), "Tan": _circular_scale(1),
     "Sec": _circular_scale(1), "Csc": _circular_scale(1), "Cot": _circular_scale(1),
     "SinDG": _circular_scale(90), "CosDG": _circular_scale(90), "TanDG": _circular_scale(90),
@@ -333,6 +407,10 @@ SCALE_TABLE = [
     ("J0, J1, Y0, Y1, Jn, Yn, Jv, Yv", "sqrt(J_v(|x|)^2 + Y_v(|x|)^2) where |x| > |v|; |t| elsewhere"),
     ("Struve", "max(|H_v|, M_v/2), M_v the Bessel modulus above, where |x| > |v|; |t| elsewhere"),
     ("Iv", "I_|v| + (2/pi)|sin(pi v)| K_|v| at negative non-integer v; |t| elsewhere"),
+    ("IvScaled", "e^-|x| (I_|v| + (2/pi)|sin(pi v)| K_|v|) at negative non-integer v; |t| elsewhere"),
+    ("LogKv", "max(|t|, |x K_v'(x) / K_v(x)|), the derivative in x"),
+    ("AiryAi, AiryBi", "sqrt(Ai^2 + Bi^2) for x < 0; |t| elsewhere"),
+    ("AiryAiPrime, AiryBiPrime", "sqrt(Ai'^2 + Bi'^2) for x < 0; |t| elsewhere"),
     ("Sin, Cos, Tan, Sec, Csc, Cot", "max(|t|, 1) where |x| >= 1 (the zeros k pi/2); |t| below"),
     ("SinDG, CosDG, TanDG", "max(|t|, 1) where |x| >= 90 (the zeros k 90); |t| below"),
     ("LogGamma", "max(|t|, |x psi(x)|)"),
