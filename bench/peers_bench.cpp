@@ -1,21 +1,43 @@
 // Speed of every public routine beside the peer libraries that have the function (libm,
 // libstdc++'s special functions, GSL, Boost.Math with and without promotion to long double), on
-// the same inputs in the same run; and the one-shot evaluation of expression lines beside
-// muParser. Prints Google Benchmark's table (the counter ns is the time per call), then one line
-// per function with the time of each implementation and sfcalc's ratio to the fastest peer.
+// point sets it is given (tools/accuracy/performance.py draws them from the accuracy report's
+// segments, so that a new routine needs no edit here), and the one-shot evaluation of expression
+// lines beside muParser. Two kinds of run:
+//
+//   peers_bench [benchmark flags]
+//     the evaluator: eleven expression lines, sfcalc and muParser (the counter ns is the time per
+//     line).
+//   peers_bench --segments=INDEX [--rounds=N] [benchmark flags]
+//     given point sets (the accuracy report's segments, or single argument tuples): INDEX has one
+//     line per set, "FUNCTION<TAB>COUNT<TAB>PEERS<TAB>INPUT<TAB>OUTPUT", INPUT holding COUNT
+//     argument tuples (native doubles), PEERS 1 to time the peers too, 0 for sfcalc alone,
+//     followed by "+NAME" for each other routine of sfcalc to time on the same points. Each
+//     set is evaluated once by every implementation, the results written to OUTPUT (int32 count,
+//     int32 implementations, sfcalc and the five peers; per implementation an int8, 1 where it
+//     has the function; per
+//     implementation count doubles; count int8 report kinds of sfcalc, 0 for none, 1 to 6 the
+//     kinds DOMAIN to PLOSS, 7 another text), then timed in N rounds (default 5): in each round
+//     every implementation once, in turn, the first one rotating from round to round, so that a
+//     change of the machine's load falls on all of them. Where one pass of the slowest
+//     implementation over the set would take more than 0.1 s, every implementation is timed on
+//     the same every k-th point (the counter stride is k). Benchmark names:
+//     "set:<line>/<implementation>/round:<r>".
 //
 // Built only with -DSFCALC_PEERS_BENCH=ON where the peers are installed (scripts/setup.sh
 // --peers); tools/accuracy/performance.py runs it and writes docs/PERFORMANCE.md.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <functional>
-#include <map>
 #include <memory>
-#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,129 +51,182 @@
 
 namespace {
 
-constexpr int kPoints = 256;
-
-// The inputs of a function: per argument a distribution over its common range.
-struct Range {
-  char kind;  // 'u' uniform, 'l' log-uniform, 'i' integer
-  double lo, hi;
-};
-
-const std::map<std::string, std::vector<Range>>& Domains() {
-  static const std::map<std::string, std::vector<Range>> d = {
-      {"Sin", {{'u', -10, 10}}},
-      {"Cos", {{'u', -10, 10}}},
-      {"Tan", {{'u', -10, 10}}},
-      {"Sec", {{'u', -10, 10}}},
-      {"Csc", {{'u', -10, 10}}},
-      {"Cot", {{'u', -10, 10}}},
-      {"SinDG", {{'u', -720, 720}}},
-      {"CosDG", {{'u', -720, 720}}},
-      {"TanDG", {{'u', -720, 720}}},
-      {"ASin", {{'u', -1, 1}}},
-      {"ACos", {{'u', -1, 1}}},
-      {"ATan", {{'u', -5, 5}}},
-      {"ATan2", {{'u', -10, 10}, {'u', -10, 10}}},
-      {"Sinh", {{'u', -20, 20}}},
-      {"Cosh", {{'u', -20, 20}}},
-      {"Tanh", {{'u', -20, 20}}},
-      {"ASinh", {{'u', -10, 10}}},
-      {"ACosh", {{'u', 1, 100}}},
-      {"ATanh", {{'u', -0.999, 0.999}}},
-      {"Exp", {{'u', -700, 700}}},
-      {"Log", {{'l', 1e-300, 1e300}}},
-      {"Log10", {{'l', 1e-300, 1e300}}},
-      {"Sqrt", {{'l', 1e-300, 1e300}}},
-      {"Cbrt", {{'u', -8, 8}}},
-      {"Pow", {{'l', 1e-3, 1e3}, {'u', -100, 100}}},
-      {"Floor", {{'u', -1e6, 1e6}}},
-      {"Ceil", {{'u', -1e6, 1e6}}},
-      {"Abs", {{'u', -1e6, 1e6}}},
-      {"Lorentzian", {{'u', -10, 10}}},
-      {"Gamma", {{'u', 0.1, 170}}},
-      {"LogGamma", {{'u', 0.1, 1000}}},
-      {"Beta", {{'u', 0.1, 50}, {'u', 0.1, 50}}},
-      {"Psi", {{'u', 0.1, 100}}},
-      {"Erf", {{'u', -6, 6}}},
-      {"Erfc", {{'u', -6, 27}}},
-      {"NormDist", {{'u', -10, 10}}},
-      {"InvNormDist", {{'u', 1e-6, 1 - 1e-6}}},
-      {"Q", {{'u', -10, 10}}},
-      {"J0", {{'u', 0.1, 100}}},
-      {"J1", {{'u', 0.1, 100}}},
-      {"Y0", {{'u', 0.1, 100}}},
-      {"Y1", {{'u', 0.1, 100}}},
-      {"Jn", {{'i', 2, 50}, {'u', 0.1, 100}}},
-      {"Yn", {{'i', 2, 50}, {'u', 0.1, 100}}},
-      {"Jv", {{'u', 0, 50}, {'u', 0.1, 100}}},
-      {"Yv", {{'u', 0, 50}, {'u', 0.1, 100}}},
-      {"I0", {{'u', -50, 50}}},
-      {"I1", {{'u', -50, 50}}},
-      {"K0", {{'u', 0.01, 50}}},
-      {"K1", {{'u', 0.01, 50}}},
-      {"Iv", {{'u', 0, 20}, {'u', 0.1, 100}}},
-      {"Kn", {{'i', 0, 30}, {'u', 0.1, 50}}},
-      {"Kv", {{'u', -20, 20}, {'u', 0.1, 50}}},
-      {"KvScaled", {{'u', -20, 20}, {'u', 0.1, 50}}},
-      {"LogKv", {{'u', -20, 20}, {'u', 0.1, 50}}},
-      {"IvScaled", {{'u', 0, 20}, {'u', 0.1, 100}}},
-      {"AiryAi", {{'u', -20, 20}}},
-      {"AiryAiPrime", {{'u', -20, 20}}},
-      {"AiryBi", {{'u', -20, 20}}},
-      {"AiryBiPrime", {{'u', -20, 20}}},
-      {"Struve", {{'u', -10, 10}, {'u', 0.1, 100}}},
-      {"HyperGeo", {{'u', 0, 5}, {'u', 0.5, 5}, {'u', -20, 20}}},
-      {"Hyp2F1", {{'u', 0, 5}, {'u', 0, 5}, {'u', 0.5, 10}, {'u', -0.9, 0.9}}},
-      {"Ellpk", {{'u', 1e-6, 1}}},
-      {"Ellpe", {{'u', 0, 1}}},
-      {"Ellik", {{'u', -1.5707963267948966, 1.5707963267948966}, {'u', 0, 0.999}}},
-      {"Ellie", {{'u', -1.5707963267948966, 1.5707963267948966}, {'u', 0, 1}}},
-      {"Si", {{'u', -50, 50}}},
-      {"Ci", {{'u', 0.01, 50}}},
-      {"Shi", {{'u', -20, 20}}},
-      {"Chi", {{'u', 0.01, 20}}},
-  };
-  return d;
-}
-
-// kPoints argument tuples, from a seed fixed per function. A routine without a range of its own
-// above gets uniform draws on [0.5, 2] (and says so).
-std::vector<double> Inputs(const std::string& name, int arity) {
-  const auto known = Domains().find(name);
-  if (known == Domains().end())
-    std::fprintf(stderr, "peers_bench: no input range for %s: uniform on [0.5, 2]\n", name.c_str());
-  const std::vector<Range> ranges =
-      known != Domains().end() ? known->second : std::vector<Range>(arity, Range{'u', 0.5, 2});
-  std::mt19937_64 rng(std::hash<std::string>{}(name)&0xFFFFFFFF);
-  std::uniform_real_distribution<double> unit(0, 1);
-  std::vector<double> args;
-  for (int i = 0; i < kPoints; ++i) {
-    for (int k = 0; k < arity; ++k) {
-      const Range& r = ranges[k];
-      const double u = unit(rng);
-      double v = r.lo + (r.hi - r.lo) * u;
-      if (r.kind == 'l') v = std::exp(std::log(r.lo) + (std::log(r.hi) - std::log(r.lo)) * u);
-      if (r.kind == 'i') v = std::floor(r.lo + (r.hi - r.lo + 1) * u);
-      args.push_back(v);
-    }
-  }
-  return args;
-}
-
 using Call = std::function<double(const double*)>;
 
 Call Sfcalc(const sf::FunctionEntry* entry) {
   return [entry](const double* a) { return sf::CallFunction(*entry, a); };
 }
 
-void TimeCalls(benchmark::State& state, const std::vector<double>& args, int arity,
-               const Call& call) {
-  for (auto _ : state) {
-    for (int i = 0; i < kPoints; ++i) benchmark::DoNotOptimize(call(&args[i * arity]));
+// A point set of --segments: its arguments, the implementations that have the function, and the
+// stride of the timed points.
+struct PointSet {
+  const sf::FunctionEntry* entry = nullptr;
+  std::vector<double> args;   // every point, as read
+  std::vector<double> timed;  // every stride-th point
+  std::vector<std::string> impls;
+  std::vector<Call> calls;
+  int stride = 1;
+};
+
+int ReportKind(const char* text) {
+  if (!text[0]) return 0;
+  static const char* const kinds[] = {"domain",
+                                      "singularity",
+                                      "overflow",
+                                      "underflow",
+                                      "total loss of precision",
+                                      "partial loss of precision"};
+  for (int k = 5; k >= 0; --k)
+    if (std::strstr(text, kinds[k])) return k + 1;
+  return 7;
+}
+
+double Seconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::vector<double> ReadDoubles(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<double> v;
+  double x;
+  while (in.read(reinterpret_cast<char*>(&x), sizeof x)) v.push_back(x);
+  return v;
+}
+
+const sf::FunctionEntry* SfcalcEntry(const std::string& name) {
+  if (const sf::FunctionEntry* entry = sf::FindFunction(name.c_str())) return entry;
+  return sf::FindLibraryFunction(name.c_str());
+}
+
+// Reads INDEX, evaluates every set once per implementation (writing OUTPUT), and registers the
+// timed rounds. False, with a message, on a malformed index or an unknown function.
+bool RegisterSets(const std::string& index, int rounds, std::vector<PointSet>& sets) {
+  std::ifstream in(index);
+  if (!in) {
+    std::fprintf(stderr, "peers_bench: cannot read %s\n", index.c_str());
+    return false;
   }
-  state.SetItemsProcessed(state.iterations() * kPoints);
-  state.counters["ns"] = benchmark::Counter(
-      kPoints, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  struct Line {
+    std::string function, input, output;
+    int count = 0, with_peers = 0;
+    std::vector<std::string> companions;  // sfcalc's routines timed on the same points
+  };
+  std::vector<Line> lines;
+  for (std::string text; std::getline(in, text);) {
+    std::istringstream fields(text);
+    Line line;
+    std::string count, with_peers;
+    if (!std::getline(fields, line.function, '\t') || !std::getline(fields, count, '\t') ||
+        !std::getline(fields, with_peers, '\t') || !std::getline(fields, line.input, '\t') ||
+        !std::getline(fields, line.output)) {
+      std::fprintf(stderr, "peers_bench: malformed line of %s: %s\n", index.c_str(), text.c_str());
+      return false;
+    }
+    line.count = std::atoi(count.c_str());
+    line.with_peers = std::atoi(with_peers.c_str());
+    for (std::size_t plus = with_peers.find('+'); plus != std::string::npos;) {
+      const std::size_t next = with_peers.find('+', plus + 1);
+      line.companions.push_back(with_peers.substr(plus + 1, next - plus - 1));
+      plus = next;
+    }
+    lines.push_back(line);
+  }
+  sets.resize(lines.size());  // never resized again: the benchmarks keep pointers into it
+  constexpr int implementations = 1 + peers::PEER_COUNT;
+  for (std::size_t s = 0; s < lines.size(); ++s) {
+    const Line& line = lines[s];
+    PointSet& set = sets[s];
+    set.entry = SfcalcEntry(line.function);
+    if (!set.entry) {
+      std::fprintf(stderr, "peers_bench: sfcalc has no %s\n", line.function.c_str());
+      return false;
+    }
+    const int arity = set.entry->argument_count;
+    set.args = ReadDoubles(line.input);
+    if (set.args.size() != static_cast<std::size_t>(line.count) * arity) {
+      std::fprintf(stderr,
+                   "peers_bench: %s holds %zu doubles, not %d x %d\n",
+                   line.input.c_str(),
+                   set.args.size(),
+                   line.count,
+                   arity);
+      return false;
+    }
+    const int count = line.count;
+    std::vector<std::int8_t> has(implementations, 0), reports(count, 0);
+    std::vector<double> values(static_cast<std::size_t>(implementations) * count,
+                               peers::detail::NaN);
+    set.impls.push_back("sfcalc");
+    set.calls.push_back(Sfcalc(set.entry));
+    has[0] = 1;
+    const peers::Function* f = line.with_peers ? peers::Find(line.function) : nullptr;
+    std::vector<int> slot{0};
+    for (int p = 0; f != nullptr && p < peers::PEER_COUNT; ++p) {
+      if (!f->peer[p]) continue;
+      set.impls.push_back(peers::PEER_NAMES[p]);
+      const Call call = f->peer[p];
+      set.calls.push_back(call);
+      has[1 + p] = 1;
+      slot.push_back(1 + p);
+    }
+    for (const std::string& name : line.companions) {
+      const sf::FunctionEntry* other = SfcalcEntry(name);
+      if (!other || other->argument_count != arity) {
+        std::fprintf(stderr, "peers_bench: no routine %s of %d arguments\n", name.c_str(), arity);
+        return false;
+      }
+      set.impls.push_back("sfcalc " + name);
+      set.calls.push_back(Sfcalc(other));
+      slot.push_back(-1);  // timed only: its results are not written
+    }
+    double slowest = 0;
+    for (std::size_t k = 0; k < set.calls.size(); ++k) {
+      const double start = Seconds();
+      for (int i = 0; i < count; ++i) {
+        if (k == 0) sf::math_error_text[0] = '\0';
+        const double v = set.calls[k](&set.args[static_cast<std::size_t>(i) * arity]);
+        if (slot[k] >= 0) values[static_cast<std::size_t>(slot[k]) * count + i] = v;
+        if (k == 0) reports[i] = static_cast<std::int8_t>(ReportKind(sf::math_error_text));
+      }
+      slowest = std::max(slowest, Seconds() - start);
+    }
+    std::FILE* out = std::fopen(line.output.c_str(), "wb");
+    if (!out) {
+      std::perror(line.output.c_str());
+      return false;
+    }
+    const std::int32_t header[2] = {count, implementations};
+    std::fwrite(header, sizeof header, 1, out);
+    std::fwrite(has.data(), 1, has.size(), out);
+    std::fwrite(values.data(), sizeof(double), values.size(), out);
+    std::fwrite(reports.data(), 1, reports.size(), out);
+    if (std::fclose(out) != 0) return false;
+
+    set.stride = std::max(1, static_cast<int>(std::ceil(slowest / 0.1)));
+    for (int i = 0; i < count; i += set.stride)
+      set.timed.insert(set.timed.end(),
+                       set.args.begin() + static_cast<std::ptrdiff_t>(i) * arity,
+                       set.args.begin() + static_cast<std::ptrdiff_t>(i + 1) * arity);
+    const int n = static_cast<int>(set.impls.size());
+    for (int r = 0; r < rounds; ++r)
+      for (int j = 0; j < n; ++j) {
+        const int k = (j + r) % n;
+        const std::string name =
+            "set:" + std::to_string(s) + "/" + set.impls[k] + "/round:" + std::to_string(r);
+        const PointSet* p = &set;
+        benchmark::RegisterBenchmark(name.c_str(), [p, k, arity](benchmark::State& state) {
+          const int points = static_cast<int>(p->timed.size()) / arity;
+          const Call& call = p->calls[k];
+          for (auto _ : state)
+            for (int i = 0; i < points; ++i)
+              benchmark::DoNotOptimize(call(&p->timed[static_cast<std::size_t>(i) * arity]));
+          state.counters["ns"] = benchmark::Counter(
+              points, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+          state.counters["stride"] = p->stride;
+        });
+      }
+  }
+  return true;
 }
 
 // One-shot expression lines in sfcalc's grammar and muParser's, the same value in both (checked
@@ -253,117 +328,41 @@ void EvaluatorMuparserFresh(benchmark::State& state) {
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// Keeps every run's time per call, for the ratio table printed after the run.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      const auto it = run.counters.find("ns");
-      if (it == run.counters.end()) continue;
-      std::vector<double>& v = ns_[run.run_name.function_name];
-      v.push_back(it->second.value * 1e9);
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  // Median over the repetitions.
-  double Ns(const std::string& name) const {
-    const auto it = ns_.find(name);
-    if (it == ns_.end()) return -1;
-    std::vector<double> v = it->second;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-  }
-
- private:
-  std::map<std::string, std::vector<double>> ns_;
-};
+// The --segments run (see the top of the file).
+int RunSets(const std::string& index, int rounds, int argc, char** argv) {
+  static std::vector<PointSet> sets;
+  if (!RegisterSets(index, rounds, sets)) return 1;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   gsl_set_error_handler_off();
+  std::string index;
+  int rounds = 5;
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--segments=", 11) == 0)
+      index = argv[i] + 11;
+    else if (std::strncmp(argv[i], "--rounds=", 9) == 0)
+      rounds = std::max(1, std::atoi(argv[i] + 9));
+    else
+      argv[kept++] = argv[i];
+  }
+  argc = kept;
+  if (!index.empty()) return RunSets(index, rounds, argc, argv);
   if (!CheckLines()) return 1;
-
-  struct Timed {
-    std::string function;
-    std::vector<std::string> names;  // benchmark names: sfcalc's first
-    std::vector<std::string> impls;
-  };
-  std::vector<Timed> table;
-  static std::vector<std::vector<double>> inputs;  // kept alive for the benchmarks
-  // The manifest's routines of double arguments (the calculator's entries, an integer order
-  // rounded as in its table, and the library-only ones), in manifest order.
-  std::vector<const sf::FunctionEntry*> entries;
-  for (int i = 0; const sf::RoutineInfo* info = sf::RoutineAt(i); ++i) {
-    const sf::FunctionEntry* entry = sf::FindFunction(info->name);
-    if (!entry) entry = sf::FindLibraryFunction(info->name);
-    if (entry && entry->info == info) entries.push_back(entry);  // not the sign form of LogGamma
-  }
-  inputs.reserve(entries.size());
-  for (const sf::FunctionEntry* entry : entries) {
-    const std::string name = entry->name;
-    const int arity = entry->argument_count;
-    inputs.push_back(Inputs(name, arity));
-    const std::vector<double>* args = &inputs.back();
-    Timed t{name, {}, {}};
-    const Call mine = Sfcalc(entry);
-    t.names.push_back(name + "/sfcalc");
-    t.impls.push_back("sfcalc");
-    benchmark::RegisterBenchmark(t.names.back().c_str(), [args, arity, mine](benchmark::State& s) {
-      TimeCalls(s, *args, arity, mine);
-    });
-    const peers::Function* f = peers::Find(name);  // nullptr: no peer has it
-    for (int p = 0; f != nullptr && p < peers::PEER_COUNT; ++p) {
-      if (!f->peer[p]) continue;
-      const Call call = f->peer[p];
-      t.names.push_back(name + "/" + peers::PEER_NAMES[p]);
-      t.impls.push_back(peers::PEER_NAMES[p]);
-      benchmark::RegisterBenchmark(
-          t.names.back().c_str(),
-          [args, arity, call](benchmark::State& s) { TimeCalls(s, *args, arity, call); });
-    }
-    table.push_back(t);
-  }
   benchmark::RegisterBenchmark("Evaluator/sfcalc", EvaluatorSfcalc);
   benchmark::RegisterBenchmark("Evaluator/muParser", EvaluatorMuparser);
   benchmark::RegisterBenchmark("Evaluator/muParser (new parser per line)", EvaluatorMuparserFresh);
-  table.push_back(
-      {"Evaluator",
-       {"Evaluator/sfcalc", "Evaluator/muParser", "Evaluator/muParser (new parser per line)"},
-       {"sfcalc", "muParser", "muParser (new parser per line)"}});
-
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-
-  std::printf("\nns per call (median of the repetitions); ratio: sfcalc over the fastest peer\n");
-  for (const Timed& t : table) {
-    const double mine = reporter.Ns(t.names[0]);
-    if (mine < 0) continue;
-    double fastest = -1;
-    std::string fastest_name = "-";
-    std::string line;
-    char buffer[128];
-    for (std::size_t k = 0; k < t.names.size(); ++k) {
-      const double ns = reporter.Ns(t.names[k]);
-      if (ns < 0) continue;
-      std::snprintf(buffer, sizeof buffer, "  %s %.1f", t.impls[k].c_str(), ns);
-      line += buffer;
-      if (k > 0 && (fastest < 0 || ns < fastest)) {
-        fastest = ns;
-        fastest_name = t.impls[k];
-      }
-    }
-    if (fastest > 0)
-      std::snprintf(
-          buffer, sizeof buffer, "  | ratio %.2f to %s", mine / fastest, fastest_name.c_str());
-    else
-      std::snprintf(buffer, sizeof buffer, "  | no peer");
-    std::printf("%-12s%s%s\n", t.function.c_str(), line.c_str(), buffer);
-  }
+  benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
 }
