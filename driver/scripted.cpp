@@ -13,6 +13,7 @@
 #include "driver/reporter.h"
 #include "driver/session.h"
 #include "driver/suggest.h"
+#include "eval/registry.h"
 
 namespace sf::console {
 
@@ -40,26 +41,6 @@ bool IsQuit(const char* line) {
   return word == "quit" || word == "exit";
 }
 
-// The order of the listing within a group, related functions side by side (a function, then its
-// reciprocals or variants); a routine missing here follows these, in the manifest's order.
-const char* const listing_order[] = {
-    "Sin",   "Cos",   "Tan",   "Sec",      "Csc",         "Cot",      "SinDG",    "CosDG",
-    "TanDG", "ASin",  "ACos",  "ATan",     "ATan2",       "Sinh",     "Cosh",     "Tanh",
-    "ASinh", "ACosh", "ATanh", "Exp",      "Log",         "Log10",    "Pow",      "Sqrt",
-    "Cbrt",  "Floor", "Ceil",  "Abs",      "Lorentzian",  "Gamma",    "LogGamma", "Beta",
-    "Psi",   "Erf",   "Erfc",  "NormDist", "InvNormDist", "Q",        "J0",       "J1",
-    "Jn",    "Jv",    "Y0",    "Y1",       "Yn",          "Yv",       "I0",       "I1",
-    "Iv",    "K0",    "K1",    "Kn",       "Struve",      "HyperGeo", "Hyp2F1",   "Ellpk",
-    "Ellpe", "Ellik", "Ellie", "Si",       "Ci",          "Shi",      "Chi",
-};
-
-std::size_t ListingRank(const std::string& name) {
-  const std::size_t n = sizeof listing_order / sizeof listing_order[0];
-  for (std::size_t i = 0; i < n; ++i)
-    if (name == listing_order[i]) return i;
-  return n;
-}
-
 }  // namespace
 
 void ListFunctionsByGroup() {
@@ -72,7 +53,7 @@ void ListFunctionsByGroup() {
     if (members.empty()) continue;
     std::stable_sort(
         members.begin(), members.end(), [](const RoutineHelp* a, const RoutineHelp* b) {
-          return ListingRank(a->name) < ListingRank(b->name);
+          return ListingRank(a->name.c_str()) < ListingRank(b->name.c_str());
         });
     Out("%s:\n", group.display.c_str());
     for (const RoutineHelp* r : members) {

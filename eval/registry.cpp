@@ -65,6 +65,15 @@ constexpr bool Same(const char* a, const char* b) {
   return *a == *b;
 }
 
+// The manifest's SF_LISTING names: the order of the list of functions within a group.
+constexpr const char* listing[] = {
+#define SF_LISTING(name) #name,
+#include "mathlib/manifest.h"
+#undef SF_LISTING
+};
+
+constexpr int listing_count = static_cast<int>(sizeof listing / sizeof listing[0]);
+
 constexpr const RoutineInfo* InfoOf(const char* name, const char* signature) {
   for (const RoutineInfo& info : routine_info)
     if (Same(info.name, name) && Same(info.signature, signature)) return &info;
@@ -245,6 +254,12 @@ const FunctionEntry* LibraryFunctionAt(int i) {
 
 const RoutineInfo* RoutineAt(int i) {
   return (i >= 0 && i < routine_count) ? &routine_info[i] : nullptr;
+}
+
+int ListingRank(const char* name) {
+  for (int i = 0; i < listing_count; ++i)
+    if (Same(listing[i], name)) return i;
+  return listing_count;
 }
 
 const char* RoutineCall(const RoutineInfo& info) {

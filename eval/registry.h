@@ -75,6 +75,10 @@ const FunctionEntry* LibraryFunctionAt(int i);
 // Entry i of the manifest (every routine and overload, in manifest order), or nullptr past it.
 const RoutineInfo* RoutineAt(int i);
 
+// The place of the routine called name in the list of functions within its group (the
+// manifest's SF_LISTING order); the count of listed names for a routine not listed.
+int ListingRank(const char* name);
+
 // "Ellik(phi, m)": the name and the argument names of the manifest entry.
 const char* RoutineCall(const RoutineInfo& info);
 

@@ -135,23 +135,16 @@ struct Routine {
   Parity parity = Parity::NONE;
 };
 
-// The routines that are odd or even in their first double argument (Ellik and Ellie in the
-// amplitude, for every parameter).
+// The routines that are odd or even in their first double argument: the manifest's SF_PARITY
+// lines.
 inline Parity ParityOf(const char* name) {
   static const struct {
     const char* name;
     Parity parity;
   } parities[] = {
-      {"Sin", Parity::ODD},         {"Cos", Parity::EVEN},   {"Tan", Parity::ODD},
-      {"Sec", Parity::EVEN},        {"Csc", Parity::ODD},    {"Cot", Parity::ODD},
-      {"SinDG", Parity::ODD},       {"CosDG", Parity::EVEN}, {"TanDG", Parity::ODD},
-      {"ASin", Parity::ODD},        {"ATan", Parity::ODD},   {"Sinh", Parity::ODD},
-      {"Cosh", Parity::EVEN},       {"Tanh", Parity::ODD},   {"ASinh", Parity::ODD},
-      {"ATanh", Parity::ODD},       {"Cbrt", Parity::ODD},   {"Abs", Parity::EVEN},
-      {"Lorentzian", Parity::EVEN}, {"Erf", Parity::ODD},    {"J0", Parity::EVEN},
-      {"J1", Parity::ODD},          {"I0", Parity::EVEN},    {"I1", Parity::ODD},
-      {"Si", Parity::ODD},          {"Shi", Parity::ODD},    {"Ellik", Parity::ODD},
-      {"Ellie", Parity::ODD},
+#define SF_PARITY(name, parity) {#name, Parity::parity},
+#include "mathlib/manifest.h"
+#undef SF_PARITY
   };
   for (const auto& p : parities)
     if (std::strcmp(p.name, name) == 0) return p.parity;

@@ -3,8 +3,8 @@
 // every routine and the tools that enumerate routines are made. tools/manifest.py reads it for
 // the Python tools.
 //
-// An X-macro list with no include guard: define SF_GROUP and SF_ROUTINE (either may be left
-// undefined, and is then skipped), include this file, and undefine them.
+// An X-macro list with no include guard: define SF_GROUP, SF_ROUTINE, SF_LISTING or SF_PARITY (any
+// of them may be left undefined, and is then skipped), include this file, and undefine them.
 //
 //   SF_GROUP(enumerator, display, label)
 //     A value of sf::Group, in listing order: the calculator's listing by family (under the
@@ -30,6 +30,16 @@
 //                named where the function has zeros).
 //   The last five are string literals, one line each when joined; adjacent literals may carry one
 //   over several source lines.
+//
+//   SF_LISTING(name)
+//     After the routines: the order of the calculator's list of functions (sfcalc --list) within
+//     each group, related functions side by side (a function, then its reciprocals or variants).
+//     A routine not listed follows the listed ones of its group, in manifest order.
+//
+//   SF_PARITY(name, parity)
+//     After the routines: the routines odd (f(-x) = -f(x)) or even (f(-x) = f(x)) in their first
+//     double argument, whatever the others, with parity ODD or EVEN; a routine not listed has no
+//     parity to rely on. The library fuzzer checks them.
 
 // One field per line, so that the entries read as a table.
 // clang-format off
@@ -42,6 +52,14 @@
 #define SF_ROUTINE(name, signature, group, folder, calculator, c_name, py_name, args, meaning, \
                    domain, failures, accuracy)
 #define SF_MANIFEST_ROUTINE_DEFAULTED
+#endif
+#ifndef SF_LISTING
+#define SF_LISTING(name)
+#define SF_MANIFEST_LISTING_DEFAULTED
+#endif
+#ifndef SF_PARITY
+#define SF_PARITY(name, parity)
+#define SF_MANIFEST_PARITY_DEFAULTED
 #endif
 
 SF_GROUP(CIRCULAR, "circular functions (radians and degrees)", "circular")
@@ -571,6 +589,110 @@ SF_ROUTINE(AiryBiPrime, D_D, BESSEL, bessel, 0, sfcalc_airybiprime, airybiprime,
            "1.7976931348623157e308; x < -1e10: \"airybiprime\" kTotalLoss, NaN",
            "2.6 ulp on [-1e6, 103.892] (of sqrt(Ai'^2 + Bi'^2) for x < 0)")
 
+// The listing's order within the groups.
+SF_LISTING(Sin)
+SF_LISTING(Cos)
+SF_LISTING(Tan)
+SF_LISTING(Sec)
+SF_LISTING(Csc)
+SF_LISTING(Cot)
+SF_LISTING(SinDG)
+SF_LISTING(CosDG)
+SF_LISTING(TanDG)
+
+SF_LISTING(ASin)
+SF_LISTING(ACos)
+SF_LISTING(ATan)
+SF_LISTING(ATan2)
+
+SF_LISTING(Sinh)
+SF_LISTING(Cosh)
+SF_LISTING(Tanh)
+SF_LISTING(ASinh)
+SF_LISTING(ACosh)
+SF_LISTING(ATanh)
+
+SF_LISTING(Exp)
+SF_LISTING(Log)
+SF_LISTING(Log10)
+
+SF_LISTING(Pow)
+SF_LISTING(Sqrt)
+SF_LISTING(Cbrt)
+SF_LISTING(Floor)
+SF_LISTING(Ceil)
+SF_LISTING(Abs)
+SF_LISTING(Lorentzian)
+
+SF_LISTING(Gamma)
+SF_LISTING(LogGamma)
+SF_LISTING(Beta)
+SF_LISTING(Psi)
+SF_LISTING(Erf)
+SF_LISTING(Erfc)
+SF_LISTING(NormDist)
+SF_LISTING(InvNormDist)
+SF_LISTING(Q)
+
+SF_LISTING(J0)
+SF_LISTING(J1)
+SF_LISTING(Jn)
+SF_LISTING(Jv)
+SF_LISTING(Y0)
+SF_LISTING(Y1)
+SF_LISTING(Yn)
+SF_LISTING(Yv)
+SF_LISTING(I0)
+SF_LISTING(I1)
+SF_LISTING(Iv)
+SF_LISTING(K0)
+SF_LISTING(K1)
+SF_LISTING(Kn)
+SF_LISTING(Struve)
+
+SF_LISTING(HyperGeo)
+SF_LISTING(Hyp2F1)
+
+SF_LISTING(Ellpk)
+SF_LISTING(Ellpe)
+SF_LISTING(Ellik)
+SF_LISTING(Ellie)
+
+SF_LISTING(Si)
+SF_LISTING(Ci)
+SF_LISTING(Shi)
+SF_LISTING(Chi)
+
+// Parities in the first double argument (Ellik and Ellie: in the amplitude, for every parameter).
+SF_PARITY(Sin, ODD)
+SF_PARITY(Cos, EVEN)
+SF_PARITY(CosDG, EVEN)
+SF_PARITY(Tan, ODD)
+SF_PARITY(TanDG, ODD)
+SF_PARITY(Sec, EVEN)
+SF_PARITY(Csc, ODD)
+SF_PARITY(Cot, ODD)
+SF_PARITY(ASin, ODD)
+SF_PARITY(ATan, ODD)
+SF_PARITY(Sinh, ODD)
+SF_PARITY(Cosh, EVEN)
+SF_PARITY(Tanh, ODD)
+SF_PARITY(ASinh, ODD)
+SF_PARITY(ATanh, ODD)
+SF_PARITY(Abs, EVEN)
+SF_PARITY(Erf, ODD)
+SF_PARITY(J0, EVEN)
+SF_PARITY(J1, ODD)
+SF_PARITY(I0, EVEN)
+SF_PARITY(I1, ODD)
+SF_PARITY(Ellik, ODD)
+SF_PARITY(Ellie, ODD)
+SF_PARITY(SinDG, ODD)
+SF_PARITY(Si, ODD)
+SF_PARITY(Shi, ODD)
+SF_PARITY(Lorentzian, EVEN)
+SF_PARITY(Cbrt, ODD)
+
 // clang-format on
 
 #ifdef SF_MANIFEST_GROUP_DEFAULTED
@@ -580,4 +702,12 @@ SF_ROUTINE(AiryBiPrime, D_D, BESSEL, bessel, 0, sfcalc_airybiprime, airybiprime,
 #ifdef SF_MANIFEST_ROUTINE_DEFAULTED
 #undef SF_ROUTINE
 #undef SF_MANIFEST_ROUTINE_DEFAULTED
+#endif
+#ifdef SF_MANIFEST_LISTING_DEFAULTED
+#undef SF_LISTING
+#undef SF_MANIFEST_LISTING_DEFAULTED
+#endif
+#ifdef SF_MANIFEST_PARITY_DEFAULTED
+#undef SF_PARITY
+#undef SF_MANIFEST_PARITY_DEFAULTED
 #endif

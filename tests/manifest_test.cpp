@@ -197,6 +197,42 @@ TEST(Manifest, GroupsHaveDistinctLabelsAndEveryOneHoldsARoutine) {
   }
 }
 
+// The lists after the routines name routines, each once: the listing's order (any routine), the
+// parities (a routine of one or two doubles, the first the one the parity is about, as the
+// library fuzzer reads them).
+TEST(Manifest, ListingAndParityNameRoutinesOnce) {
+  const auto signature_of = [](const std::string& name) -> std::string {
+    for (const Entry& e : kEntries)
+      if (name == e.name && std::string(e.signature) != "D_D_SIGN") return e.signature;
+    return "";
+  };
+  std::set<std::string> listed;
+  for (const char* name : {
+#define SF_LISTING(name) #name,
+#include "mathlib/manifest.h"
+#undef SF_LISTING
+       }) {
+    EXPECT_NE(signature_of(name), "") << name;
+    EXPECT_TRUE(listed.insert(name).second) << name;
+  }
+  const struct {
+    const char* name;
+    const char* parity;
+  } parities[] = {
+#define SF_PARITY(name, parity) {#name, #parity},
+#include "mathlib/manifest.h"
+#undef SF_PARITY
+  };
+  std::set<std::string> with_parity;
+  for (const auto& p : parities) {
+    SCOPED_TRACE(p.name);
+    const std::string signature = signature_of(p.name);
+    EXPECT_TRUE(signature == "D_D" || signature == "D_DD") << signature;
+    EXPECT_TRUE(std::string(p.parity) == "ODD" || std::string(p.parity) == "EVEN") << p.parity;
+    EXPECT_TRUE(with_parity.insert(p.name).second);
+  }
+}
+
 // The overload an entry's signature picks is the one it describes: the sign form of LogGamma
 // agrees with the one-argument form and writes the sign of Gamma(-0.5) < 0.
 TEST(Manifest, TheSignatureSelectsTheOverload) {

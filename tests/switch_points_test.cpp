@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/switch_points.h"
 #include "support/test_support.h"
@@ -14,8 +15,11 @@
 namespace {
 
 TEST(SwitchPoints, ResultBitsOnBothSidesAreUnchanged) {
+  std::string error;
+  const std::vector<sf::test::SwitchPoint> points = sf::test::ReadSwitchPoints(&error);
+  ASSERT_EQ(error, "");
   std::map<std::string, const sf::test::SwitchPoint*> by_name;
-  for (const sf::test::SwitchPoint& p : sf::test::SwitchPoints()) by_name[p.name] = &p;
+  for (const sf::test::SwitchPoint& p : points) by_name[p.name] = &p;
   std::ifstream in(std::string(SFCALC_TEST_DATA_DIR) + "/switch_points.tsv");
   ASSERT_TRUE(in) << "cannot read switch_points.tsv";
   int rows = 0;

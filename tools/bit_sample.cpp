@@ -1,6 +1,7 @@
-// Evaluates every public routine of <sfcalc/sfcalc.h> over a fixed pseudo-random sample and prints
-// one line per routine: its name, a 64-bit hash of the result bits together with the report
-// (kind and routine text) left after each call, and the number of calls. Two builds of the
+// Evaluates every public routine (those of the manifest, mathlib/manifest.h, in its order) over a
+// fixed pseudo-random sample and prints one line per routine: its name, a 64-bit hash of the
+// result bits together with the report (kind and routine text) left after each call, and the
+// number of calls. Two builds of the
 // library give the same lines exactly when every sampled result and report is the same, so a
 // change meant to keep results bit for bit is checked by diffing the output of the two builds:
 //
@@ -10,8 +11,12 @@
 //   build/sfcalc_bit_sample --dump Jv          (every input and result of one routine, to find
 //                                               the first difference)
 //
+// An output made before the routines came from the manifest has its lines in another order:
+// compare it sorted, diff <(sort before.txt) <(sort after.txt).
+//
 // Options: --count N calls per routine (default 200000), --dump NAME. The file depends on the
-// public header alone, so it can be copied into an older checkout and built there.
+// public header and the manifest alone, so with mathlib/manifest.h it can be copied into an older
+// checkout whose header has the same routines and built there.
 //
 // Each routine's sample comes from its own generator, seeded from its name, so the sample of one
 // routine does not depend on the others nor on their order. An argument is drawn from a mixture:
@@ -251,75 +256,19 @@ struct Routine {
   Routine(const char* n, double (*f)(int, double)) : name(n), order(true), fn(f) {}
 };
 
-double LogGammaOnly(double x) {
-  return sf::LogGamma(x);
-}
-
+// Every routine of the manifest, in its order; the sign form of LogGamma is LogGammaSign.
+#define SF_BIT_SAMPLE_D_D(name) Routine(#name, static_cast<double (*)(double)>(sf::name)),
+#define SF_BIT_SAMPLE_D_DD(name) Routine(#name, static_cast<double (*)(double, double)>(sf::name)),
+#define SF_BIT_SAMPLE_D_DDD(name) \
+  Routine(#name, static_cast<double (*)(double, double, double)>(sf::name)),
+#define SF_BIT_SAMPLE_D_DDDD(name) \
+  Routine(#name, static_cast<double (*)(double, double, double, double)>(sf::name)),
+#define SF_BIT_SAMPLE_D_ID(name) Routine(#name, static_cast<double (*)(int, double)>(sf::name)),
+#define SF_BIT_SAMPLE_D_D_SIGN(name) Routine(#name "Sign"),
 const Routine kRoutines[] = {
-    {"Exp", sf::Exp},
-    {"Log", sf::Log},
-    {"Log10", sf::Log10},
-    {"Sqrt", sf::Sqrt},
-    {"Cbrt", sf::Cbrt},
-    {"Pow", sf::Pow},
-    {"Sin", sf::Sin},
-    {"Cos", sf::Cos},
-    {"Tan", sf::Tan},
-    {"Sec", sf::Sec},
-    {"Csc", sf::Csc},
-    {"Cot", sf::Cot},
-    {"SinDG", sf::SinDG},
-    {"CosDG", sf::CosDG},
-    {"TanDG", sf::TanDG},
-    {"ASin", sf::ASin},
-    {"ACos", sf::ACos},
-    {"ATan", sf::ATan},
-    {"ATan2", sf::ATan2},
-    {"Sinh", sf::Sinh},
-    {"Cosh", sf::Cosh},
-    {"Tanh", sf::Tanh},
-    {"ASinh", sf::ASinh},
-    {"ACosh", sf::ACosh},
-    {"ATanh", sf::ATanh},
-    {"Floor", sf::Floor},
-    {"Ceil", sf::Ceil},
-    {"Abs", sf::Abs},
-    {"Lorentzian", sf::Lorentzian},
-    {"Gamma", sf::Gamma},
-    {"LogGamma", LogGammaOnly},
-    Routine("LogGammaSign"),
-    {"Beta", sf::Beta},
-    {"Psi", sf::Psi},
-    {"Erf", sf::Erf},
-    {"Erfc", sf::Erfc},
-    {"NormDist", sf::NormDist},
-    {"InvNormDist", sf::InvNormDist},
-    {"Q", sf::Q},
-    {"J0", sf::J0},
-    {"J1", sf::J1},
-    {"Jn", sf::Jn},
-    {"Jv", sf::Jv},
-    {"Y0", sf::Y0},
-    {"Y1", sf::Y1},
-    {"Yn", sf::Yn},
-    {"Yv", sf::Yv},
-    {"I0", sf::I0},
-    {"I1", sf::I1},
-    {"Iv", sf::Iv},
-    {"K0", sf::K0},
-    {"K1", sf::K1},
-    {"Kn", sf::Kn},
-    {"Struve", sf::Struve},
-    {"HyperGeo", sf::HyperGeo},
-    {"Hyp2F1", sf::Hyp2F1},
-    {"Ellpk", sf::Ellpk},
-    {"Ellpe", sf::Ellpe},
-    {"Ellik", sf::Ellik},
-    {"Ellie", sf::Ellie},
-    {"Si", sf::Si},
-    {"Ci", sf::Ci},
-    {"Shi", sf::Shi},
-    {"Chi", sf::Chi},
+#define SF_ROUTINE(name, signature, ...) SF_BIT_SAMPLE_##signature(name)
+#include "mathlib/manifest.h"
+#undef SF_ROUTINE
 };
 
 std::uint64_t Seed(const char* name) {
