@@ -1,5 +1,7 @@
 // The incomplete elliptic integrals F(phi | m) and E(phi | m) at parameters m < 0 and m > 1, in
 // Carlson's symmetric forms.
+#include <cmath>
+
 #include "elementary/elementary.h"
 #include "elliptic/elliptic_internal.h"
 #include "foundations/constants.h"
@@ -27,26 +29,51 @@ double ReduceByHalfPeriods(double a, double n) {
   return static_cast<double>(((a - nl * P1) - nl * P2) - nl * P3);
 }
 
+// -1/((2k)(2k+1)), the ratio of the k-th Taylor term of sin x to the one before over x^2, as a
+// double-double: hi rounded, lo the exact remainder 1 - hi n (by fma) divided by n.
+struct SineRatios {
+  dd::DoubleDouble r[20];
+  SineRatios() {
+    for (int k = 1; k < 20; ++k) {
+      const double n = -static_cast<double>((2 * k) * (2 * k + 1));
+      const double hi = 1 / n;
+      r[k] = {hi, std::fma(-hi, n, 1.0) / n};
+    }
+  }
+};
+
 // sin x for |x| <= pi/4 given as a double-double, to a few units of 2^-104: the Taylor series,
-// whose terms fall below 2^-106 of the sum after at most 14 of them.
+// its terms in double-double while they exceed 2^-50 of the sum, then in double (their own
+// rounding is then below 2^-103 of the sum) until they fall below 2^-106 of it, after at most
+// 14 terms in all.
 dd::DoubleDouble SineDD(dd::DoubleDouble x) {
+  static const SineRatios ratios;
   const dd::DoubleDouble xx = dd::Mul(x, x);
   dd::DoubleDouble term = x;
   dd::DoubleDouble sum = x;
-  for (int k = 1; k < 20; ++k) {
-    term = dd::Div(dd::Mul(term, xx), -static_cast<double>((2 * k) * (2 * k + 1)));
+  int k = 1;
+  for (; k < 20; ++k) {
+    term = dd::Mul(dd::Mul(term, xx), ratios.r[k]);
     sum = dd::Add(sum, term);
-    if (Abs(term.hi) < 0x1p-106 * Abs(sum.hi)) break;
+    if (Abs(term.hi) < 0x1p-50 * Abs(sum.hi)) break;
   }
-  return sum;
+  double t = term.hi;
+  double tail = 0;
+  for (++k; k < 20; ++k) {
+    t *= xx.hi * ratios.r[k].hi;
+    tail += t;
+    if (Abs(t) < 0x1p-106 * Abs(sum.hi)) break;
+  }
+  return dd::Add(sum, tail);
 }
 
 // The amplitude a = |phi| of m > 1 within the real range: s = sin a, ss = sin^2 a,
 // cc = cos^2 a and delta2 = 1 - m ss = cc - (m - 1) ss >= 0 (the second form keeps the relative
 // accuracy of cc as m -> 1); false beyond (or for a NaN), where the integral is not real. Near
 // the branch point sin a = 1/sqrt(m) the two terms cancel, and F and E carry half the relative
-// error of the difference: where it is below half their sum, all four are taken again in
-// double-double, from the Taylor series of sin a (m >= 2 or a <= pi/4) or of
+// error of the difference: where it is below half their sum (cc < 3 (m - 1) ss, judged on
+// estimates of cc and ss, which only moves the border a little), all four are taken in
+// double-double instead, from the Taylor series of sin a (m >= 2 or a <= pi/4) or of
 // cos a = sin(pi/2 - a) with the exact m - 1 (1 < m < 2).
 struct Amplitude {
   double s, ss, cc, delta2;
@@ -54,13 +81,31 @@ struct Amplitude {
 
 bool AmplitudeAbove(double a, double m, Amplitude* p) {
   if (!(a <= PI_2)) return false;  // asin(1/sqrt(m)) < pi/2; infinities and NaN too
-  const double c = Cos(a);
-  p->s = Sin(a);
-  p->ss = p->s * p->s;
-  p->cc = c * c;
-  const double t = (m - 1) * p->ss;
-  p->delta2 = p->cc - t;
-  if (p->delta2 < 0.5 * (p->cc + t)) {
+  bool near_branch;
+  if (m >= 2 && a <= PI_2 / 2) {
+    // The path is chosen on sin^2 a = a^2 - a^4/3 + 2 a^6/45 (to 8e-4), and cc is 1 - ss, as
+    // accurate as the square of the cosine where ss <= 1/2.
+    const double aa = a * a;
+    const double est = aa * (1 - aa * (1.0 / 3 - aa * (2.0 / 45)));
+    near_branch = 3 * ((m - 1) * est) > 1 - est;
+    if (!near_branch) {
+      p->s = Sin(a);
+      p->ss = p->s * p->s;
+      p->cc = 1 - p->ss;
+      p->delta2 = p->cc - (m - 1) * p->ss;
+    }
+  } else {
+    p->s = Sin(a);
+    p->ss = p->s * p->s;
+    const double t = (m - 1) * p->ss;
+    near_branch = 3 * t > 1 - p->ss;
+    if (!near_branch) {
+      const double c = Cos(a);
+      p->cc = c * c;
+      p->delta2 = p->cc - t;
+    }
+  }
+  if (near_branch) {
     if (m >= 2 || a <= PI_2 / 2) {
       const dd::DoubleDouble sa = SineDD({a, 0});
       const dd::DoubleDouble ss = dd::Mul(sa, sa);
