@@ -71,6 +71,9 @@ INPUTS(Hyp2F1WideBelowMinusOne, Draw(10, -10, 10, -10, 10, -10, 10, -10, -1))
 // connection formula.
 INPUTS(Hyp2F1Large, Draw(11, -100, 100, -100, 100, -100, 100, -1, 1))
 INPUTS(Hyp2F1LargeNearOne, Draw(12, -100, 100, -100, 100, -100, 100, 0.9, 1))
+// ... and x in (0.5, 0.9], where the terms of the series in x (or of Euler's form) decay like
+// x^k and the sum runs to hundreds of terms.
+INPUTS(Hyp2F1LargeAboveHalf, Draw(13, -100, 100, -100, 100, -100, 100, 0.5, 0.9))
 
 // Times ours over the inputs; with a platform counterpart, also reports the ratio of the two.
 template <typename Ours, typename Theirs>
@@ -236,6 +239,15 @@ void BM_Hyp2F1LargeParametersNearOne(benchmark::State& s) {
       false);
 }
 
+void BM_Hyp2F1LargeParametersAboveHalf(benchmark::State& s) {
+  const Inputs& in = Hyp2F1LargeAboveHalf();
+  Run(
+      s,
+      [&in](int i) { return sf::Hyp2F1(in.a[i], in.b[i], in.c[i], in.x[i]); },
+      [](int) { return 0.0; },
+      false);
+}
+
 void BM_Hyp2F1Transform(benchmark::State& s) {
   const Inputs& in = Hyp2F1NearOne();
   Run(
@@ -264,5 +276,6 @@ BENCHMARK(BM_Hyp2F1Transform);
 BENCHMARK(BM_Hyp2F1Series);
 BENCHMARK(BM_Hyp2F1BelowMinusOne);
 BENCHMARK(BM_Hyp2F1LargeParametersNearOne);
+BENCHMARK(BM_Hyp2F1LargeParametersAboveHalf);
 
 }  // namespace

@@ -231,43 +231,54 @@ Wide<LIMBS> Increment(const Wide<LIMBS>& v, bool fixed, i128* f) {
 // do not settle and the connection formula after them, takes about 0.6 ms).
 constexpr int MAX_TERMS = 4000;
 
+int64_t Larger64(int64_t u, int64_t v) {
+  return u > v ? u : v;
+}
+
 // log2 |v| for a value given as a fraction and a power of two (v != 0).
 double Log2Of(double fraction, int64_t exponent) {
   return Log(Abs(fraction)) * LOG2_E + static_cast<double>(exponent);
 }
 
-// The magnitudes of the terms of 2F1(a, b; c; z) in double precision, as log2: the largest and
-// the number of terms until the sum settles (every later term ratio below 1 and the term 2^-120
-// below the largest, or a factor a + k, b + k zero). Returns false when that takes more than
-// MAX_TERMS terms.
-bool Survey(double a, double b, double c, double z, double* log2_largest, int* terms) {
+// The terms of 2F1(a, b; c; z) in double precision: log2 of the largest, the number of terms
+// until the sum settles (every later term ratio below 1 and the term 2^-120 below the largest, or
+// a factor a + k, b + k zero), and the sum in units of the largest term (*sum_rel, held to about
+// 2^-40 with the terms' rounding: it tells the cancellation the sum undergoes where that is
+// small). Returns false when settling takes more than MAX_TERMS terms.
+bool Survey(double a, double b, double c, double z, double* log2_largest, int* terms,
+            double* sum_rel) {
   double mag = 1;  // the term's magnitude as mag 2^e
   int64_t e = 0;
   double largest_mag = 1;
   int64_t largest_e = 0;
+  double sign = 1;  // the term's sign
+  double sum = 1;   // the sum so far in units of 2^largest_e
   const double az = Abs(z);
+  auto finish = [&](int count) {
+    *terms = count;
+    *log2_largest = Log2Of(largest_mag, largest_e);
+    *sum_rel = sum / largest_mag;
+    return true;
+  };
   for (int k = 0; k < MAX_TERMS; ++k) {
     const double kd = k;
     const double num = (a + kd) * (b + kd);
-    if (num == 0) {
-      *terms = k + 1;
-      *log2_largest = Log2Of(largest_mag, largest_e);
-      return true;
-    }
-    mag = mag * Abs(num * z / ((c + kd) * (kd + 1)));
+    if (num == 0) return finish(k + 1);
+    const double ratio = num * z / ((c + kd) * (kd + 1));
+    if (ratio < 0) sign = -sign;
+    mag = mag * Abs(ratio);
     int shift = 0;
     mag = Frexp(mag, &shift);
     e += shift;
     if (e > largest_e || (e == largest_e && mag > largest_mag)) {
+      if (e > largest_e) sum = Ldexp(sum, static_cast<int>(Larger64(largest_e - e, -2000)));
       largest_mag = mag;
       largest_e = e;
     }
+    if (e > largest_e - 1000) sum += Ldexp(sign * mag, static_cast<int>(e - largest_e));
     if (c + kd + 1 > 0 && az * (Abs(a) + kd + 1) * (Abs(b) + kd + 1) < (c + kd + 1) * (kd + 2) &&
-        e < largest_e - 120) {
-      *terms = k + 2;
-      *log2_largest = Log2Of(largest_mag, largest_e);
-      return true;
-    }
+        e < largest_e - 120)
+      return finish(k + 2);
   }
   return false;
 }
@@ -456,7 +467,8 @@ double Hyp2F1Wide(double a, double b, double c, double x, double* err) {
   double best_log2 = 0;
   double sizes[4] = {};
   double log2_powers[4] = {};
-  int counts[4] = {};  // 0 where the form does not settle
+  double sums[4] = {};  // the surveyed sums in units of their largest terms
+  int counts[4] = {};   // 0 where the form does not settle
   // Below x = -1/2 Pfaff's forms, in w = x/(x-1) of modulus below 1/2, first; the forms in x
   // only where neither settles.
   const int order[4] = {2, 3, 0, 1};
@@ -464,31 +476,32 @@ double Hyp2F1Wide(double a, double b, double c, double x, double* err) {
     const int form = x < -0.5 ? order[i] : i;
     if (form >= 2 && x >= 0) break;
     if (x < -0.5 && form <= 1 && (counts[2] > 0 || counts[3] > 0)) break;
-    double log2_largest = 0;
+    double log2_largest = 0, sum_rel = 0;
     int terms = 0;
     bool ok = false;
     double log2_power = 0;
     const double w = form >= 2 ? x / (x - 1) : x;
     switch (form) {
       case 0:
-        ok = Survey(a, b, c, x, &log2_largest, &terms);
+        ok = Survey(a, b, c, x, &log2_largest, &terms, &sum_rel);
         break;
       case 1:
-        ok = Survey(ca, cb, c, x, &log2_largest, &terms);
+        ok = Survey(ca, cb, c, x, &log2_largest, &terms, &sum_rel);
         log2_power = d.hi * log2_s;
         break;
       case 2:
-        ok = Survey(a, cb, c, w, &log2_largest, &terms);
+        ok = Survey(a, cb, c, w, &log2_largest, &terms, &sum_rel);
         log2_power = -a * log2_s;
         break;
       default:
-        ok = Survey(ca, b, c, w, &log2_largest, &terms);
+        ok = Survey(ca, b, c, w, &log2_largest, &terms, &sum_rel);
         log2_power = -b * log2_s;
         break;
     }
     if (!ok) continue;
     sizes[form] = log2_largest + log2_power;
     log2_powers[form] = log2_power;
+    sums[form] = sum_rel;
     counts[form] = terms;
     if (best < 0 || sizes[form] < best_log2) {
       best = form;
@@ -511,8 +524,16 @@ double Hyp2F1Wide(double a, double b, double c, double x, double* err) {
   // (Not with a parameter below 2^-900, whose products in pairs would pass into the subnormals.)
   const bool tiny = (a != 0 && Abs(a) < 0x1p-900) || (b != 0 && Abs(b) < 0x1p-900) ||
                     (c != 0 && Abs(c) < 0x1p-900);
-  if (growth < 48 && !tiny) sum = SumFormPair(best, a, b, c, x);
-  if (sum.err > WIDE_ENOUGH && growth < 110) sum = SumForm<3>(best, a, b, c, x);
+  // Where the surveyed sum is within 2^-24 of its largest term (its rounding far below that),
+  // the sum cancels by less than double-double holds: that first, whatever the growth.
+  // (Not where a term or the sum left the doubles in the survey, nor with a tiny parameter.)
+  const bool sum_known = !tiny && IsFinite(sums[best]);
+  const bool small_cancellation = sum_known && Abs(sums[best]) > 0x1p-24;
+  if ((growth < 48 || small_cancellation) && !tiny) sum = SumFormPair(best, a, b, c, x);
+  // Within 2^-36 (cancellation below 36 bits, and the survey's rounding still below it), 192
+  // bits hold it whatever the growth.
+  if (sum.err > WIDE_ENOUGH && (growth < 110 || (sum_known && Abs(sums[best]) > 0x1p-36)))
+    sum = SumForm<3>(best, a, b, c, x);
   if (sum.err > WIDE_ENOUGH && sum.settled && sum.terms <= RETRY_TERMS)
     sum = SumForm<5>(best, a, b, c, x);
 
