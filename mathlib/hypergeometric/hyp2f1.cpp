@@ -363,7 +363,10 @@ double General(double a, double b, double c, double x) {
   // than the double-double methods hold (and their estimates miss): the wide sum of the best
   // form, where it settles.
   const double largest = Larger(Abs(a), Larger(Abs(b), Abs(c)));
-  if (x > -1 && x < 1 && largest > WIDE_PARAMETER && largest <= WIDE_MAX_PARAMETER) {
+  // Not for c below -MAX_PARAMETER: there c + k changes sign only after hundreds of terms, and
+  // the cancellation at that late turn escapes the sum's estimate.
+  if (x > -1 && x < 1 && largest > WIDE_PARAMETER && largest <= WIDE_MAX_PARAMETER &&
+      c >= -MAX_PARAMETER) {
     // Up to x = 1/2 the double-double series stands where its estimate (of the rounding of its
     // terms and their sum) is below 1e-15: the values Accurate gives there.
     if (x <= 0.5 && largest <= MAX_PARAMETER && !TinyParameter(a, b, c)) {
