@@ -73,30 +73,79 @@ inline const std::vector<int>& AwkwardOrders() {
   return orders;
 }
 
-// Reads the arguments of one call from a byte string: each argument takes one selector byte;
-// below 160 it picks an awkward value (or order), otherwise the next eight bytes (four for an
-// order) are the argument's bits. A string that runs out gives zeros.
+// What a double argument is, which sets the range of its log-uniform draws: a real order
+// (documented to 1e4 in magnitude), a parameter of 1F1 (to 1e6) or of 2F1 (to 100), or any other
+// argument (the whole double range, and more often [1e-3, 1e4], where the methods switch).
+enum class ArgKind { ARGUMENT, ORDER, PARAMETER_1F1, PARAMETER_2F1 };
+
+inline ArgKind KindOf(const char* routine, int index) {
+  static const char* const with_order[] = {
+      "Jv", "Yv", "Iv", "Struve", "Kv", "IvScaled", "KvScaled", "LogKv"};
+  if (index == 0)
+    for (const char* name : with_order)
+      if (std::strcmp(name, routine) == 0) return ArgKind::ORDER;
+  if (std::strcmp(routine, "HyperGeo") == 0 && index < 2) return ArgKind::PARAMETER_1F1;
+  if (std::strcmp(routine, "Hyp2F1") == 0 && index < 3) return ArgKind::PARAMETER_2F1;
+  return ArgKind::ARGUMENT;
+}
+
+// Reads the arguments of one call from a byte string: each argument takes one selector byte.
+// Below 144 it picks an awkward value (or order); from 144 to 223 the next three bytes draw a
+// magnitude log-uniform over the argument's range, the selector's low bit giving the sign (and,
+// for orders and parameters, two more of its bits making one draw in four an integer and one in
+// eight a half-odd integer); from 224 on the next eight bytes (four for an int order) are the
+// argument's bits. A string that runs out gives zeros.
 class Decoder {
  public:
   Decoder(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-
   std::uint8_t Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
-
-  double Double() {
+  // exp(ln lo + u (ln hi - ln lo)) for u in [0, 1) from the next three bytes.
+  double LogUniform(double lo, double hi) {
+    const std::uint32_t u =
+        static_cast<std::uint32_t>(Byte()) << 16 | static_cast<std::uint32_t>(Byte()) << 8 | Byte();
+    const double t = u / 16777216.0;
+    return std::exp(std::log(lo) + t * (std::log(hi) - std::log(lo)));
+  }
+  double Double(ArgKind kind = ArgKind::ARGUMENT) {
     const std::uint8_t selector = Byte();
     const std::vector<double>& awkward = AwkwardValues();
-    if (selector < 160) return awkward[selector % awkward.size()];
+    if (selector < 144) return awkward[selector % awkward.size()];
+    if (selector < 224) {
+      double m = 0;
+      switch (kind) {
+        case ArgKind::ARGUMENT:
+          m = (selector & 2) ? LogUniform(1e-3, 1e4) : LogUniform(4.9406564584124654e-324, 1e308);
+          break;
+        case ArgKind::ORDER:
+          m = LogUniform(1e-6, 1e4);
+          break;
+        case ArgKind::PARAMETER_1F1:
+          m = LogUniform(1e-6, 1e6);
+          break;
+        case ArgKind::PARAMETER_2F1:
+          m = LogUniform(1e-6, 100);
+          break;
+      }
+      if (kind != ArgKind::ARGUMENT && (selector & 6) == 2) m = std::round(m);
+      if (kind != ArgKind::ARGUMENT && (selector & 14) == 4) m = std::floor(m) + 0.5;
+      return (selector & 1) ? -m : m;
+    }
     std::uint64_t bits = 0;
     for (int i = 0; i < 8; ++i) bits = bits << 8 | Byte();
     double x = 0;
     std::memcpy(&x, &bits, sizeof x);
     return x;
   }
-
   int Order() {
     const std::uint8_t selector = Byte();
     const std::vector<int>& awkward = AwkwardOrders();
-    if (selector < 160) return awkward[selector % awkward.size()];
+    if (selector < 144) return awkward[selector % awkward.size()];
+    if (selector < 224) {
+      // Log-uniform in [1, 2^31], both signs, clamped to the int range.
+      const double m = std::floor(LogUniform(1, 2147483648.0));
+      if (selector & 1) return (m >= 2147483648.0) ? -2147483647 - 1 : -static_cast<int>(m);
+      return (m >= 2147483647.0) ? 2147483647 : static_cast<int>(m);
+    }
     std::uint32_t bits = 0;
     for (int i = 0; i < 4; ++i) bits = bits << 8 | Byte();
     int n = 0;
@@ -231,7 +280,7 @@ inline Call Decode(const std::uint8_t* data, std::size_t size) {
   call.routine = in.Byte() % static_cast<int>(Routines().size());
   const Routine& r = Routines()[call.routine];
   if (r.shape == Shape::ND) call.order = in.Order();
-  for (int i = 0; i < ArgumentCount(r.shape); ++i) call.args[i] = in.Double();
+  for (int i = 0; i < ArgumentCount(r.shape); ++i) call.args[i] = in.Double(KindOf(r.name, i));
   return call;
 }
 

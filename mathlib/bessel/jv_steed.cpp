@@ -171,16 +171,20 @@ TemmeStart TemmeFirstTerms(double mu, double dl, double e, ld fact1, ld fact2, l
 int TinyArgument(double v, double x, double* jv, double* yv) {
   const double pimu = PI * v;
   const double fact1 = (Abs(pimu) < EPS) ? 1 : pimu / Sin(pimu);
-  const double dl = -Log(0.5 * x);
+  // A subnormal x whose half rounds (to 0 at the least one): ln(2/x) and the powers of x/2 from
+  // x itself.
+  const bool subnormal = x < 0x1p-1021 && 2 * (0.5 * x) != x;
+  const double dl = subnormal ? LN_2 - Log(x) : -Log(0.5 * x);
   const double e = v * dl;
   // Below 2^-26 the next term of sinh(e)/e, e^4/120, is below 2^-110.
   const double fact2 = (Abs(e) < 0x1p-26) ? 1 + e * e / 6 : Sinh(e) / e;
-  const ld ee = Pow(0.5 * x, -v);
+  const ld ee = subnormal ? static_cast<ld>(Pow(x, -v)) * Pow(2, v) : Pow(0.5 * x, -v);
   const TemmeStart t = TemmeFirstTerms(v, dl, e, fact1, fact2, ee);
   const double s3 = SinPiOverPi(0.5 * v);
   const ld r = PI_L * (0.5 * pimu) * s3 * s3;
   *yv = static_cast<double>(-(t.f + r * t.q));
-  *jv = JvSeries(v, x);
+  // The series' first term alone there: the next is below 2^-2000 of it.
+  *jv = subnormal ? Pow(x, v) * Pow(0.5, v) / Gamma(v + 1) : JvSeries(v, x);
   return 0;
 }
 

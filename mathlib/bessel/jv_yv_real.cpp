@@ -50,8 +50,16 @@ int JvYvReal(double v, double x, double* jv, double* yv) {
   if (x < 0x1p-400 && a > 0.5) {
     // The leading terms: J_a = (x/2)^a / Gamma(a + 1), Y_a = -Gamma(a) (x/2)^-a / pi; the next
     // ones are smaller by (x/2)^2 or (x/2)^(2a), below 2^-800.
-    j = JvSeries(a, x);
-    y = (a > 170) ? -INF_VALUE : -(Pow(0.5 * x, -a) * (Gamma(a) / PI));
+    if (x < 0x1p-1021 && 2 * (0.5 * x) != x) {
+      // A subnormal x whose half rounds: the powers of x 2^52 (exact, normal) and of 2^-53.
+      // From the order 2 on both values leave the double range.
+      const double xs = x * 0x1p52;
+      j = (a >= 2) ? 0 : Pow(xs, a) * Pow(2, -53 * a) / Gamma(a + 1);
+      y = (a >= 2) ? -INF_VALUE : -(Pow(xs, -a) * (Pow(2, 53 * a) * (Gamma(a) / PI)));
+    } else {
+      j = JvSeries(a, x);
+      y = (a > 170) ? -INF_VALUE : -(Pow(0.5 * x, -a) * (Gamma(a) / PI));
+    }
   } else if (!(x >= HANKEL_MIN && x >= HANKEL_ORDER * a * a &&
                JvYvLargeArgument(a, x, &j, &y) == 0)) {
     JvYvSteed(a, x, &j, &y);

@@ -8,7 +8,12 @@
 // smaller absolute error estimate deciding (the partial-loss report when neither reaches 2^-45
 // of the result). Negative half-odd-integer orders reduce to H_(-k-1/2)(x) = (-1)^k J_(k+1/2)(x),
 // integer orders at x < 0 to H_v(-x) = (-1)^(v+1) H_v(x). Other orders keep the two forms summed
-// in double, each with an error estimate, the smaller estimate deciding.
+// in double, each with an error estimate, the smaller estimate deciding. Wherever
+// (x/2)^(v-1) or Gamma(v + 1/2) leaves the double range (negative orders below about -80 too),
+// their quotient is formed through logarithms with the sign of Gamma; where Y_v would overflow
+// below the order, the series alone. Where neither form's estimate reaches 1e-9 of the result
+// (orders of some hundreds from x = 150 up to 0.9 v, and wherever a form gives a NaN), the
+// total-loss report and NaN.
 // Measured against mpmath (ulps of max(|H|, M/2), M the Bessel modulus) for v in [-10, 10]:
 // x in [0, 100], 6.1; integer orders at x in [-100, 0), 81 (the Y_1 of Yn at large x). For
 // |v| <= 100, x <= 200: 8.
@@ -22,6 +27,7 @@
 #include "foundations/fp.h"
 #include "foundations/math_error.h"
 #include "gamma/gamma.h"
+#include "sfcalc/errors.h"
 
 namespace sf {
 
@@ -113,22 +119,75 @@ double Struve(double v, double x) {
       }
       // Large negative orders: the terms pass near the poles of Gamma(k + v + 3/2) and can
       // outgrow even the pairs' precision.
-      if (e1 > 0x1p-45 * (Abs(h1) > envelope ? Abs(h1) : envelope)) MathError("struve", PLOSS);
+      // The envelope counts only where H_v oscillates, x above the order.
+      const double bound = (x > Abs(v) && envelope > Abs(h1)) ? envelope : Abs(h1);
+      if (!(e1 <= 1e-9 * bound)) {
+        MathError("struve", TLOSS);
+        return NAN_VALUE;
+      }
+      if (e1 > 0x1p-45 * bound) MathError("struve", PLOSS);
       return h1;
     }
     double e2;
     const double q2 = 0.25 * x * x;
     const double sum = StruveAsymptotic(1, 0.5, 0.5 - v, -1 / q2, &e2);
-    double k = sum * Pow(0.5 * x, v - 1) / (Sqrt(PI) * Gamma(v + 0.5));
+    const double power = Pow(0.5 * x, v - 1);
+    const double gamma = Gamma(v + 0.5);
+    double k = sum * power / (Sqrt(PI) * gamma);
+    // The relative error of k from forming it through logarithms (0 when formed directly).
+    double exponent_error = 0;
     if (!IsFinite(k) && v > 0.5) {
       // (x/2)^(v-1) and Gamma(v + 1/2) both beyond the doubles (orders of some hundreds): their
       // quotient through logarithms, whose difference of large terms leaves about 1e-13.
       k = sum * Exp((v - 1) * Log(0.5 * x) - LogGamma(v + 0.5)) / Sqrt(PI);
       MathError("struve", PLOSS);
+    } else if (v <= 0.5 &&
+               !(IsFinite(k) && power >= 0x1p-1022 && Abs(gamma) >= 0x1p-1022 && IsFinite(gamma))) {
+      // Negative orders: (x/2)^(v-1) and Gamma(v + 1/2) underflow (below about -80 and -170),
+      // or lose bits as subnormals, while their quotient need not. Through logarithms, with the
+      // sign of Gamma; each logarithm's rounding (a few ulps of it) is an error of k relative.
+      int sign;
+      const double lg = LogGamma(v + 0.5, &sign);
+      const double lp = (v - 1) * Log(0.5 * x);
+      constexpr double LOG_SQRT_PI = 0.57236494292470008;  // ln(pi) / 2
+      const double t = lp - lg - LOG_SQRT_PI;
+      k = (t < -745.2) ? 0.0 : sign * (sum * Exp(t));
+      exponent_error = 0x1p-51 * (Abs(lp) + Abs(lg));
     }
+    if (x < 150 && x < Abs(v) && LogGamma(Abs(v)) - Abs(v) * Log(0.5 * x) > 700) {
+      // Y_v at or beyond the edge of the doubles below the order, and the asymptotic form the
+      // difference of two such numbers: the series alone (without Y_v's overflow report).
+      const double h1 = StruveSeriesDD(v, x, &e1);
+      if (Abs(h1) == INF_VALUE) {
+        MathError("struve", OVERFLOW);
+        return (h1 < 0) ? -NUM_MAX : NUM_MAX;
+      }
+      if (!(e1 <= 1e-9 * Abs(h1))) {
+        MathError("struve", TLOSS);
+        return NAN_VALUE;
+      }
+      if (e1 > 0x1p-45 * Abs(h1)) MathError("struve", PLOSS);
+      return h1;
+    }
+    const unsigned reports = math_error_count;
     const double y = Yv(v, x);
+    if (math_error_count != reports && LastMathError().kind == MathErrorKind::kTotalLoss &&
+        !(Abs(k) > 0x1p50 * (0.5 * Sqrt(2 / PI) / Sqrt(x)))) {
+      // Y_v out of reach (its phase at x beyond 2^60 or so), and not below the rounding of the
+      // other part (|Y_v| < sqrt(2 / (pi x)) there): so is H_v.
+      MathError("struve", TLOSS);
+      return NAN_VALUE;
+    }
+    if (Abs(y) == NUM_MAX && Abs(k) > 0x1p1000 && (k < 0) != (y < 0)) {
+      // Y_v beyond the doubles, and the other part near or beyond them with the other sign: the
+      // sum's size and sign are out of reach.
+      MathError("struve", TLOSS);
+      return NAN_VALUE;
+    }
     const double h2 = k + y;
-    if (!IsFinite(h2) && !IsNan(h2)) {
+    // Not where the 3F0 sum failed or stopped far from the precision (its terms grew from the
+    // first ones): the series, or the total-loss report, decides there.
+    if (!IsFinite(h2) && !IsNan(h2) && e2 <= 0x1p-20) {
       // (x/2)^(v-1) / Gamma(v + 1/2) beyond the double range.
       MathError("struve", OVERFLOW);
       return (h2 < 0) ? -NUM_MAX : NUM_MAX;
@@ -136,17 +195,48 @@ double Struve(double v, double x) {
     // Absolute error: the 3F0 sum's estimate, and a few ulps of each part (Y_v's at least of
     // half its envelope), which counts where the two parts cancel (x below the order).
     const double ay = Abs(y);
-    const double err2 = e2 * Abs(k) + 0x1p-50 * (Abs(k) + (ay > envelope ? ay : envelope));
+    double err2 =
+        (e2 + exponent_error) * Abs(k) + 0x1p-50 * (Abs(k) + (ay > envelope ? ay : envelope));
+    if (v - f != 0.5 && x < 0.9 * v) {
+      // Below 0.9 v the 3F0 terms grow again after their first minimum, and the last term added
+      // bounds nothing (unless the sum ends, at the half-odd orders): measured against mpmath,
+      // errors to 1e-6 under an estimate of 1e-15.
+      err2 = INF_VALUE;
+    } else if (v - f != 0.5 && (v > 0 ? x < 1.5 * v : x < 0.6 * -v)) {
+      // Up to 1.5 v, and for negative orders between 0.3 |v| and 0.6 |v|, the estimate falls
+      // short of the error (by a factor of 4 to 100, measured for orders of 100 to 500, the
+      // errors within 2^-40 of the sum's part): at least 2^-44 of that part is counted.
+      err2 = 16 * err2;
+      if (err2 < 0x1p-44 * Abs(k)) err2 = 0x1p-44 * Abs(k);
+    }
     const double scale = (Abs(h2) > envelope) ? Abs(h2) : envelope;
     // Within a few ulps of the result: nothing to gain from the series. Not below 1.5 |v|, where
     // the 3F0 sum diverges from its first terms and its estimate says nothing.
     if (x > 1.5 * Abs(v) && err2 <= 0x1p-48 * scale) return h2;
     // The series only while its terms (up to e^x / x times the sum) stay within the pairs' reach.
+    if (x >= 150 && err2 == INF_VALUE) {
+      // Neither form: the series would cancel beyond the pairs' reach. No value is known.
+      MathError("struve", TLOSS);
+      return NAN_VALUE;
+    }
     const double h1 = (x < 150) ? StruveSeriesDD(v, x, &e1) : 0;
     if (x >= 150) e1 = INF_VALUE;
     const double best = (e1 < err2) ? e1 : err2;
     const double h = (e1 < err2) ? h1 : h2;
-    if (best > 0x1p-45 * (Abs(h) > envelope ? Abs(h) : envelope)) MathError("struve", PLOSS);
+    if (IsNan(h)) {
+      // No form gave a value (a NaN passes every test above): none is known.
+      MathError("struve", TLOSS);
+      return NAN_VALUE;
+    }
+    // The envelope counts only where H_v oscillates, x above the order.
+    const double size = (x > Abs(v) && envelope > Abs(h)) ? envelope : Abs(h);
+    if (!(best <= 1e-9 * size)) {
+      // Not even the partial-loss precision: the two parts of the asymptotic form cancel, or its
+      // sum diverges from the first terms (x below 1.5 |v| beyond the series' range).
+      MathError("struve", TLOSS);
+      return NAN_VALUE;
+    }
+    if (best > 0x1p-45 * size) MathError("struve", PLOSS);
     return h;
   }
 

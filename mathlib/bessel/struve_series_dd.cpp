@@ -41,6 +41,7 @@ double StruveSeriesDD(double v, double x, double* err) {
     const DoubleDouble c = dd::TwoSum(v, 0.5);                // v + 1/2
     DoubleDouble term{1, 0};
     DoubleDouble sum{1, 0};
+    int terms = 1;
     for (int k = 1; k <= 1200; ++k) {
       // t_k = -t_(k-1) z / ((k + 1/2)(k + v + 1/2)).
       const DoubleDouble den = dd::Mul(dd::Add(c, static_cast<double>(k)), k + 0.5);
@@ -50,8 +51,12 @@ double StruveSeriesDD(double v, double x, double* err) {
       // Past the largest terms (k > x) and past the factors k + v + 1/2 near 0 (k > -v), where
       // the terms of a negative order grow again.
       if (k > x && k > -v && Abs(term.hi) < 0x1p-110 * Abs(sum.hi)) break;
+      terms = k;
     }
     s = dd::ToDouble(sum);
+    // Beyond 35 the terms carry the rounding of every step before them, which the largest
+    // term's alone understates (by a factor of 100 near x = 150, measured against mpmath).
+    if (x > 35) largest = largest * terms;
   }
   // Relative to the sum: the rounding of the largest term (in the pairs' 2^-103), and a few ulps
   // of the prefactor.
@@ -61,23 +66,34 @@ double StruveSeriesDD(double v, double x, double* err) {
   const double h = 0.5 * x;
   const double g = v + 1.5;
   if (g > -170 && g < 170) {
-    const double p = Pow(h, v + 1);
+    // Far below 1, the rounding of v + 1 would be |ln(x/2)| times an ulp of it: h h^v instead.
+    const double p = (x < 0x1p-60 && (v + 1) - 1 != v) ? h * Pow(h, v) : Pow(h, v + 1);
     const double r = p / Gamma(g);
     if (IsFinite(p) && r != 0 && Abs(r) > 0x1p-1000) {
       const double h1 = INV_GAMMA_3_2 * r * s;
       *err = relative * Abs(h1);
       return h1;
     }
+    const double gamma = Gamma(g);
+    if (p >= 0x1p-1022 && IsFinite(p) && Abs(gamma) >= 0x1p-1022 && IsFinite(gamma)) {
+      // Both parts normal doubles, their quotient near or below the least normal one: scaled by
+      // 2^200 until the last product, which rounds once into the subnormals.
+      const double h1 = (INV_GAMMA_3_2 * ((p * 0x1p200) / gamma) * s) * 0x1p-200;
+      *err = relative * Abs(h1);
+      return h1;
+    }
   }
-  const double t = (v + 1) * Log(h) - LogGamma(g);
+  const double lp = (v + 1) * Log(h);
+  const double lg = LogGamma(g);
+  const double t = lp - lg;
   const int sign = gamma_sign;
   if (t < -745.2) {
     *err = 0;
     return 0;
   }
-  // The exponent's rounding adds |t| ulps (twice over, for the two logarithms).
+  // The exponent's rounding: an ulp of each logarithm, which may be far larger than t.
   const double h1 = sign * (INV_GAMMA_3_2 * Exp(t)) * s;
-  *err = (relative + 0x1p-52 * Abs(t)) * Abs(h1);
+  *err = (relative + 0x1p-52 * (Abs(lp) + Abs(lg))) * Abs(h1);
   return h1;
 }
 

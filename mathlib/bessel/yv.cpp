@@ -3,9 +3,10 @@
 // Non-integer orders up to 500 in magnitude: Steed's method with Temme's series, which keeps its
 // digits next to the integer orders, or Hankel's expansion (JvYvReal), with
 // Y_-a = sin(a pi) J_a + cos(a pi) Y_a for negative orders. Integer orders: Hankel's expansion
-// beyond x = 200 where it converges; beyond 500 in magnitude Debye's expansions (JvYvLargeOrder);
-// else Yn. Non-integer orders beyond 500 at x >= 0: JvYvLargeOrder, with the reflection inside
-// it; at x < 0 the domain reports of Y_n = (J_n cos(n pi) - J_(-n)) / sin(n pi).
+// beyond x = 200 where it converges, Steed's method elsewhere beyond 200 up to the order 500;
+// beyond 500 in magnitude Debye's expansions (JvYvLargeOrder); else Yn. Non-integer orders beyond
+// 500 at x >= 0: JvYvLargeOrder, with the reflection inside it; at x < 0 the domain reports of
+// Y_n = (J_n cos(n pi) - J_(-n)) / sin(n pi).
 // Measured against mpmath (ulps of |Y| for x <= |n|, else of the modulus): non-integer orders in
 // [-50, 50] with x in (0, 200], 3.9 (16 next to x = |n|); orders within 1e-15 to 0.05 of an
 // integer, 29 (the integers themselves, through Yn); x in [1e-300, 1], 27 (Pow); x from 100 to
@@ -54,6 +55,13 @@ double Yv(double n, double x) {
       if (JvYvLargeArgument(a, x, &j, &y) == 0) {
         return (n < 0 && Floor(0.5 * a) != 0.5 * a) ? -y : y;
       }
+    }
+    if (x > 200 && a <= 500) {
+      // Beyond x = 200 short of Hankel's range, Yn's recurrence from Y0 and Y1 carries their
+      // errors up to some hundred units of the modulus: Steed's method, within a few.
+      double j, y;
+      JvYvReal(a, x, &j, &y);
+      return (n < 0 && Floor(0.5 * a) != 0.5 * a) ? -y : y;
     }
     if (a > 500 && x > 0) {
       // Debye's expansions (Yn's recurrence from Y0 and Y1 would carry their errors, up to 640
