@@ -117,7 +117,9 @@ double Value(const std::uint8_t*& p, const std::uint8_t* end) {
 }
 
 int Language(std::uint8_t byte) {
-  return (byte >= 0xf0) ? 0x7fffffff - (byte & 0x0f) : byte % 4;
+  if (byte >= 0xf8) return -0x7fffffff - 1 + (byte & 0x07);  // the most negative ints
+  if (byte >= 0xf0) return 0x7fffffff - (byte & 0x07);
+  return byte % 4 - 1;  // -1 to 2
 }
 
 void Session(const std::uint8_t* data, std::size_t size) {
@@ -125,7 +127,7 @@ void Session(const std::uint8_t* data, std::size_t size) {
   const std::uint8_t* end = data + size;
   sfcalc_calculator* c = sfcalc_calculator_create();
   if (c == nullptr) Broken("create gave NULL");
-  // Any value of the enumeration's range (0 to 2^31 - 1 in C++; a negative int is not one):
+  // Any value of the enumeration's range (every int):
   // the two languages, or UNSUPPORTED.
   int language = 0;
   if (p < end) language = Language(*p++);

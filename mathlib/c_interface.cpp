@@ -23,13 +23,16 @@ static_assert(SFCALC_UNKNOWN == static_cast<int>(sf::MathErrorKind::kUnknown));
 namespace {
 
 // Brackets one call of a status form: the count of reports before it tells afterwards whether
-// the call made one, so the report that stood before is neither cleared nor restored.
+// the call made one, so the report that stood before is neither cleared nor restored. A report
+// that a routine made inside and then withdrew (a method it tried and discarded) leaves no
+// report standing: the call made none.
 class CallStatus {
  public:
   CallStatus() noexcept : reports_before_(sf::math_error_count) {}
 
   void Write(sfcalc_status* status) const noexcept {
-    if (sf::math_error_count == reports_before_) {
+    if (sf::math_error_count == reports_before_ ||
+        sf::LastMathError().kind == sf::MathErrorKind::kNone) {
       *status = {SFCALC_OK, ""};
     } else {
       *status = {static_cast<sfcalc_error_kind>(sf::LastMathError().kind), sf::math_error_name};

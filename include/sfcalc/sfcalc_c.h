@@ -476,8 +476,10 @@ enum {
 typedef enum sfcalc_language {
   SFCALC_LANGUAGE_STANDARD = 0, /* the calculator's language, the default */
   SFCALC_LANGUAGE_EXTENDED = 1, /* with unary signs, '#' comments and the library-only routines */
-  SFCALC_LANGUAGE_RANGE_ = 0x7fffffff /* not a language: gives the type the values of an int, so
-                                         that any int a caller passes is a defined value */
+  /* Not languages: the two give the type the values of an int, so that any int a caller passes
+     is a defined value (and refused). */
+  SFCALC_LANGUAGE_RANGE_MIN_ = -0x7fffffff - 1,
+  SFCALC_LANGUAGE_RANGE_ = 0x7fffffff
 } sfcalc_language;
 
 /* A new calculator: no variables, "ans" at 0, the standard language. NULL when no memory is
