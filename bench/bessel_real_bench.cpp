@@ -1,8 +1,9 @@
-// Cost of the real-order Bessel functions Jv, Yv, Iv, the Struve function and the Airy functions,
-// by order: each benchmark runs the library's routine over 64 arguments, and reports beside it
-// the platform's equivalent on the same inputs (libstdc++'s std::cyl_bessel_j, std::cyl_neumann
-// and std::cyl_bessel_i) as the counters lib_ns, platform_ns and ratio (time per call). Struve
-// and Airy have no platform equivalent.
+// Cost of the real-order Bessel functions Jv, Yv, Iv, Kv (with KvScaled, LogKv and IvScaled), the
+// Struve function and the Airy functions, by order: each benchmark runs the library's routine
+// over 64 arguments, and reports beside it the platform's equivalent on the same inputs
+// (libstdc++'s std::cyl_bessel_j, std::cyl_neumann, std::cyl_bessel_i and std::cyl_bessel_k) as
+// the counters lib_ns, platform_ns and ratio (time per call). Struve, Airy and the scaled and
+// logarithmic forms have no platform equivalent.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -145,6 +146,45 @@ void BM_Struve(benchmark::State& state) {
       state, xs, [v](double x) { return sf::Struve(v, x); }, nullptr);
 }
 BENCHMARK(BM_Struve)->Arg(0)->Arg(5)->Arg(25)->Arg(75);
+
+// K of real order and its scaled and logarithmic forms, and the scaled I, by range of x: Temme's
+// series (0.1 to 3.5), Steed's continued fraction (3.5 to 30), Hankel's expansion (30 to 100);
+// the second argument is the range. Orders 0.3, 2.7 and 10.3: at half-integer orders Steed's
+// fraction ends at its first step. The platform's std::cyl_bessel_k beside Kv; the other forms
+// have no platform equivalent.
+constexpr double kKvLo[] = {0.1, 3.5, 30};
+constexpr double kKvHi[] = {3.5, 30, 100};
+void BM_Kv(benchmark::State& state) {
+  const double v = Order(state);
+  const auto xs = Arguments(kKvLo[state.range(1)], kKvHi[state.range(1)]);
+  Run(
+      state,
+      xs,
+      [v](double x) { return sf::Kv(v, x); },
+      [v](double x) { return std::cyl_bessel_k(v, x); });
+}
+BENCHMARK(BM_Kv)->ArgsProduct({{3, 27, 103}, {0, 1, 2}});
+void BM_KvScaled(benchmark::State& state) {
+  const double v = Order(state);
+  const auto xs = Arguments(kKvLo[state.range(1)], kKvHi[state.range(1)]);
+  Run(
+      state, xs, [v](double x) { return sf::KvScaled(v, x); }, nullptr);
+}
+BENCHMARK(BM_KvScaled)->ArgsProduct({{3, 27, 103}, {0, 1, 2}});
+void BM_LogKv(benchmark::State& state) {
+  const double v = Order(state);
+  const auto xs = Arguments(kKvLo[state.range(1)], kKvHi[state.range(1)]);
+  Run(
+      state, xs, [v](double x) { return sf::LogKv(v, x); }, nullptr);
+}
+BENCHMARK(BM_LogKv)->ArgsProduct({{3, 27, 103}, {0, 1, 2}});
+void BM_IvScaled(benchmark::State& state) {
+  const double v = Order(state);
+  const auto xs = Arguments(kKvLo[state.range(1)], kKvHi[state.range(1)]);
+  Run(
+      state, xs, [v](double x) { return sf::IvScaled(v, x); }, nullptr);
+}
+BENCHMARK(BM_IvScaled)->ArgsProduct({{3, 27, 103}, {0, 1, 2}});
 
 // Airy by range: the oscillatory form, the series, the exponential form.
 void BM_Airy(benchmark::State& state) {

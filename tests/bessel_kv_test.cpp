@@ -136,6 +136,18 @@ TEST(Kv, BeyondTheRange) {
   // A huge order against a tiny x, where (v + W)/x leaves the range: ln Gamma(v) + (v-1) ln 2 -
   // v ln x.
   EXPECT_NEAR(sf::LogKv(1e147, 2e-200), 7.9799702726893383e149, 2e135);
+  // Subnormal x at small orders, where (v + W)/x leaves the range but K_v does not: finite, no
+  // report (K_0.5(x) = sqrt(pi/(2x)) e^-x; K_0.9 by mpmath). A negative order's K term beyond the
+  // range at tiny x: Iv's overflow, with the sign of sin(v pi).
+  sf::math_error_text[0] = '\0';
+  EXPECT_NEAR(sf::Kv(0.5, 5.1e-318), 5.5497696035535325e158, 3e143);
+  EXPECT_NEAR(sf::KvScaled(0.9, 1e-310), 9.9706583478050293e278, 5e263);
+  EXPECT_NEAR(sf::Kv(0.9, 1e-310), 9.9706583478050293e278, 5e263);
+  EXPECT_STREQ(sf::math_error_text, "");
+  sf::test::ExpectFailures({
+      {SF_CALL(sf::IvScaled(-300.5, 1e-310)), "ivscaled overflow error", sf::NUM_MAX},
+      {SF_CALL(sf::IvScaled(-1.5, 1e-250)), "ivscaled overflow error", -sf::NUM_MAX},
+  });
   // K_0.5(740) = sqrt(pi/1480) e^-740, a subnormal, with the report.
   sf::math_error_text[0] = '\0';
   const double k = sf::Kv(0.5, 740);

@@ -23,6 +23,10 @@ void KvTemme(double mu, double x, long double* k0, long double* k1);
 bool KvSteed(double mu, double x, long double* k0, long double* k1);
 bool KvHankel(double v, double x, long double* k);
 
+// 1/Gamma(1 + mu) = even + mu odd and 1/Gamma(1 - mu) = even - mu odd for |mu| <= 1/2, from the
+// Taylor coefficients of 1/Gamma(1 + z) (the factors of Temme's series).
+void KvReciprocalGammaParts(long double mu, long double* even, long double* odd);
+
 // e^x = *e 2^(*m) for |x| <= 1e6, *e within a factor 2 of 1, about 1 ulp (of a double).
 void IvExp(double x, long double* e, long long* m);
 void IvExpL(long double x, long double* e, long long* m);

@@ -226,6 +226,21 @@ bool KvHankel(double v, double x, long double* k) {
   return Hankel(v, x, &i, k);
 }
 
+void KvReciprocalGammaParts(long double mu, long double* even, long double* odd) {
+  // ReciprocalGammaParts' two Horner chains, one loop each: the same operations in the same
+  // order, without the test on every index. The power of entry i is COUNT - 1 - i.
+  const long double m2 = mu * mu;
+  long double e = 0, o = 0;
+  for (int i = (RECIPROCAL_GAMMA_COUNT % 2 == 0) ? 1 : 0; i < RECIPROCAL_GAMMA_COUNT; i += 2) {
+    e = e * m2 + RECIPROCAL_GAMMA[i];
+  }
+  for (int i = (RECIPROCAL_GAMMA_COUNT % 2 == 0) ? 0 : 1; i < RECIPROCAL_GAMMA_COUNT; i += 2) {
+    o = o * m2 + RECIPROCAL_GAMMA[i];
+  }
+  *even = e;
+  *odd = o;
+}
+
 void IvExp(double x, long double* e, long long* m) {
   IvExpL(x, e, m);
 }

@@ -40,10 +40,12 @@ double Overflow(double sign) {
 // positive, an integer order at x < 0 gives (-1)^v e^-|x| I_v(|x|), a non-integer order at x < 0
 // "ivscaled" domain and 0. For x <= 2 (|v| <= 60) the ascending series times e^-x; otherwise
 // from order 32 with x below the order squared Debye's expansions, elsewhere Temme's method or
-// Hankel's expansion (IvKvScaled), which give e^-x I_v directly; negative non-integer orders by
-// I_-v = I_v + (2/pi) sin(v pi) K_v with the K term scaled by e^-2x. The value falls like
-// 1/sqrt(2 pi x) and never overflows for v >= 0; a negative order at small x: "ivscaled" overflow
-// and +-NUM_MAX beyond the range, 0 (or the subnormal) below it.
+// Hankel's expansion (IvKvScaled; for v >= 0 with 2 < x < 30 IvScaledSteed, the same method with
+// Kv's Temme series to 3.5 and the tail of Steed's fraction in double), which give e^-x I_v
+// directly; negative non-integer orders by I_-v = I_v + (2/pi) sin(v pi) K_v with the K term
+// scaled by e^-2x. The value falls like 1/sqrt(2 pi x) and never overflows for v >= 0; a negative
+// order at small x: "ivscaled" overflow and +-NUM_MAX beyond the range, 0 (or the subnormal)
+// below it.
 double IvScaled(double v, double x) {
   if (IsNan(v) || IsNan(x)) return v + x;
   double s = 1;
@@ -94,6 +96,12 @@ double IvScaled(double v, double x) {
     MathError("ivscaled", TLOSS);
     return NAN_VALUE;
   }
+  // A negative order's K term beyond the range (tiny x against the order), where Debye's
+  // exponent may be lost: (2/pi) sin(v pi) e^-x K_|v|, estimated.
+  if (negative && sine != 0 &&
+      KvLogEstimate(a, x) - x + Log(TWO_OVER_PI * Abs(sine)) > LOG_MAX + 5) {
+    return Overflow(s * sine);
+  }
   if (a >= DEBYE_ORDER && x < a * a) {
     long double y = Unscale(InDebye(a, x), x);
     if (negative) {
@@ -104,6 +112,14 @@ double IvScaled(double v, double x) {
   }
   long double i, k;
   long long i_scale, k_scale;
+  if (!negative && x > 2 && x < 30) {
+    // The same method with Kv's faster pieces for K_mu and K_(mu+1).
+    if (!IvScaledSteed(a, x, &i, &i_scale)) {
+      MathError("ivscaled", TLOSS);
+      return NAN_VALUE;
+    }
+    return s * static_cast<double>(IvLdexp(i, i_scale));
+  }
   if (!IvKvScaled(a, x, &i, &i_scale, negative ? &k : nullptr, &k_scale)) {
     MathError("ivscaled", TLOSS);
     return NAN_VALUE;

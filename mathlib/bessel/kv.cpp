@@ -44,9 +44,12 @@ double Kv(double v, double x) {
   const double a = Abs(v);
   if (a > MAX_ORDER) return Overflow();  // K_v(x) >= K_v(v) ~ e^(0.53 v) far beyond the range
   if (x > 1e6 && x > 2 * a) return Underflow(0.0);  // ln K_v(x) < -x/8
-  const double estimate = KvLogEstimate(a, x);
-  if (estimate > LOG_MAX + 5) return Overflow();
-  if (estimate < LOG_MIN - 5) return Underflow(0.0);
+  // Below order 32 with x in [1e-8, 690] K_v(x) lies in [1e-301, 2e299]: no screen needed.
+  if (!(a < 32 && x >= 1e-8 && x <= 690)) {
+    const double estimate = KvLogEstimate(a, x);
+    if (estimate > LOG_MAX + 5) return Overflow();
+    if (estimate < LOG_MIN - 5) return Underflow(0.0);
+  }
   long double m;
   double e_hi, e_lo;
   if (!KvScaledParts(a, x, &m, &e_hi, &e_lo)) {

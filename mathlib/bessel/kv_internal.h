@@ -6,10 +6,18 @@
 namespace sf {
 
 // e^x K_v(x) = *mantissa e^(*e_hi + *e_lo) for v >= 0 and x > 0 (finite). Debye's expansion for
-// orders from KV_DEBYE_ORDER on (its exponent in double-double), elsewhere Temme's method with
-// the forward recurrence or Hankel's expansion (IvKvScaled), whose binary exponent is folded into
-// e_hi + e_lo. Returns false where no method settles.
+// orders from KV_DEBYE_ORDER on (its exponent in double-double); elsewhere Hankel's expansion
+// from x = 30, or K_mu and K_(mu+1) (mu = v - round(v)) by Temme's series with its first terms in
+// long double up to x = 3.5 and Steed's fraction above, then the forward recurrence, whose binary
+// exponent is folded into e_hi + e_lo. Returns false where no method settles.
 bool KvScaledParts(double v, double x, long double* mantissa, double* e_hi, double* e_lo);
+
+// e^-x I_v(x) = *i 2^(*i_scale) for v >= 0 and x > 2: the ratio I_(v+1)/I_v from its continued
+// fraction, the backward recurrence down to the order mu in [-1/2, 1/2), and the Wronskian with
+// e^x K_mu and e^x K_(mu+1) from Kv's Temme series (to x = 3.5, times e^x in long double) or
+// Steed's fraction (long double, its tail in double). Returns false where a fraction does not
+// settle.
+bool IvScaledSteed(double v, double x, long double* i, long long* i_scale);
 
 // ln K_v(x) to within a few units of max(|ln K|, 1) for v >= 0 and x > 0, from the leading term
 // of the uniform expansion: a screen for results far beyond the double range.

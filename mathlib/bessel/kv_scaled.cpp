@@ -32,7 +32,8 @@ double KvScaled(double v, double x) {
   if (!IsFinite(x)) return 0.0;
   const double a = Abs(v);
   if (a > MAX_ORDER) return Overflow();
-  if (KvLogEstimate(a, x) + x > LOG_MAX + 5) return Overflow();
+  // Below order 32 from x = 1e-8 on e^x K_v(x) is below 2e299: no screen needed.
+  if (!(a < 32 && x >= 1e-8) && KvLogEstimate(a, x) + x > LOG_MAX + 5) return Overflow();
   long double m;
   double e_hi, e_lo;
   if (!KvScaledParts(a, x, &m, &e_hi, &e_lo)) {
