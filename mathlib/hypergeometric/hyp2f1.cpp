@@ -330,11 +330,7 @@ bool NegligibleParameter(double a, double b, double c, double x) {
 
 // The general case for x < 1.
 double General(double a, double b, double c, double x) {
-  // (Inside the box |a|, |b|, |c| <= 10 the transformations keep a tiny parameter's value to a
-  // unit or two, and stand.)
-  if (x < -1 && Larger(Abs(a), Larger(Abs(b), Abs(c))) > WIDE_PARAMETER &&
-      NegligibleParameter(a, b, c, x))
-    return 1;
+  if (x < -1 && NegligibleParameter(a, b, c, x)) return 1;
   if (x >= -1 && x <= 0.9) {
     double y;
     if (TrustedSeries(a, b, c, x, &y)) return y;
