@@ -167,6 +167,19 @@ void BM_HyperGeoWideParameters(benchmark::State& s) {
 }
 BENCHMARK(BM_HyperGeoWideParameters);
 
+// The oscillating region: a far below 0 with x of its size (the recurrence from the expansion
+// in Bessel functions further below).
+INPUTS(HyperGeoOscillatingRange, Draw(12, -1500, -100, 0.1, 300, 0, 0, 100, 400))
+void BM_HyperGeoOscillating(benchmark::State& s) {
+  const Inputs& in = HyperGeoOscillatingRange();
+  Run(
+      s,
+      [&in](int i) { return sf::HyperGeo(in.a[i], in.b[i], in.x[i]); },
+      [](int) { return 0.0; },
+      false);
+}
+BENCHMARK(BM_HyperGeoOscillating);
+
 void BM_HyperGeoPowerSeries(benchmark::State& s) {
   const Inputs& in = HyperGeoSeriesRange();
   Run(

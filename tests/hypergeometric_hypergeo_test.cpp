@@ -16,9 +16,9 @@ namespace {
 using sf::test::ExpectReportAndResult;
 using Split = sf::test::SplitByReport;
 
-// The share of the wide sample within 450 units (WideParameters): measured 98.26 % (11176 of
-// 11374; the rest 16 partial-loss and 182 total-loss reports, none wrong).
-constexpr double WIDE_WITHIN_SHARE = 0.982;
+// The share of the wide sample within 450 units (WideParameters): measured 98.89 % (11248 of
+// 11374; the rest 7 partial-loss and 119 total-loss reports, none wrong).
+constexpr double WIDE_WITHIN_SHARE = 0.988;
 
 const char* const kPloss = "hyperg partial loss of precision error";
 
@@ -129,6 +129,53 @@ TEST(HyperGeoAccuracy, WideParameters) {
   EXPECT_GE(within, WIDE_WITHIN_SHARE * cases.size());
 }
 
+// The oscillating region, where the series (with or without Kummer's transformation) cancels
+// by 1e60 and more and the expansion in Bessel functions cancels too: that expansion far below
+// the series' first parameter, then the recurrence in it (a < 0 with x > 0; a > 0 with x < 0,
+// through b - a). Rows of the wide sample and a point once reported as a total loss (mpmath):
+// within 450 units of the scale, with at most the partial-loss report (where the error bound
+// exceeds 300 ulp).
+TEST(HyperGeoAccuracy, OscillatingRegion) {
+  const struct {
+    double a, b, x, scale;
+    long double truth;
+  } cases[] = {
+      {-296.61024753434424,
+       280.87201711716915,
+       268.10653885335785,
+       0x1.c228b535592afp-281,
+       -2.08538099093919314096309644114e-87L},
+      {536.8276407211152,
+       0.0020399728063211827,
+       -319.28152870794645,
+       0x1.4eb7be7d9cda1p-210,
+       -2.48693877083391248220289736669e-66L},
+      {-336.746415611267,
+       -146.27006288935235,
+       160.88403280182834,
+       0x1.98b0e58ba0dc7p+405,
+       6.95319200155691885162501527284e+119L},
+      {145.8055097773943,
+       -62.67923712874441,
+       -306.4841354438753,
+       0x1.3bb827cdc3313p-4,
+       6.5268405924945321764166217271e-5L},
+      {-895.3348385917493,
+       -0.014868366166039928,
+       608.4365644236351,
+       0x1.58b2cdc5cbcb7p+458,
+       -1.86263154968003649411363708842e+134L},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a << ", " << c.b << ", " << c.x);
+    sf::math_error_text[0] = '\0';
+    const double y = sf::HyperGeo(c.a, c.b, c.x);
+    const std::string report = sf::math_error_text;
+    EXPECT_TRUE(report.empty() || report == kPloss) << report;
+    EXPECT_LE(std::fabs(y - c.truth) / sf::test::UlpOf(c.scale), 450);
+  }
+}
+
 // Points beyond the term limits of the series that once gave the total-loss report: the
 // expansion in Bessel functions (a far below 0 with x small), the series run past its sign
 // changes (b far below 0), the large-argument expansion with parameters past the range of Gamma,
@@ -173,21 +220,6 @@ TEST(HyperGeoErrors, FailureTable) {
       {-3, 0.5, 1e300, "hyperg overflow error", -sf::NUM_MAX},
       {0.5, 1e-310, 1, "hyperg overflow error", sf::NUM_MAX},  // 1 + 0.5 x / b
       {1, 2, sf::test::kInf, "hyperg total loss of precision error", sf::NAN_VALUE},
-      // x < 0 with a far above b: the series after Kummer's transformation, with terms up to
-      // 1e138 for a sum of 1e50, cancels beyond double-double.
-      {291.044, 10.8341, -323.055, "hyperg total loss of precision error", sf::NAN_VALUE},
-      // a, b and x of comparable size with the terms cancelling (a < 0 < x): no expansion
-      // converges fast enough and every series cancels beyond double-double.
-      {-296.61024753434424,
-       280.87201711716915,
-       268.10653885335785,
-       "hyperg total loss of precision error",
-       sf::NAN_VALUE},
-      {536.82764072111524,
-       0.0020399728063211827,
-       -319.28152870794645,
-       "hyperg total loss of precision error",
-       sf::NAN_VALUE},
       // b and b - a within 3e-13 of the pole -270 of Gamma, |x| = 3.4e55: the ratio
       // Gamma(b)/Gamma(b - a) of the expansion is not resolved there (a linearised log-gamma
       // once gave 0.94583 for 0.94430 with no report).

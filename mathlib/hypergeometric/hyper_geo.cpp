@@ -8,7 +8,7 @@
 //   a, b in (0, 300] with x >= 0, and with x < 0 where b >= a: 11.3 ulp. For x < 0 with
 //     a > b and parameters of tens or more, the series after Kummer's transformation cancels
 //     beyond double-double: mostly the total-loss report.
-//   a, b, x of magnitude log-uniform on [1e-3, 1e6], both signs (normal values): 98.3 % within
+//   a, b, x of magnitude log-uniform on [1e-3, 1e6], both signs (normal values): 98.9 % within
 //     450 units of the scale, the rest reported (partial loss within 1e-8, or total loss).
 // Elsewhere the extended-precision paths carry an error bound: no report while it is within
 // 300 ulp of the scale, the partial-loss report up to 1e-8, beyond that (or where no method
@@ -120,6 +120,18 @@ bool Bessel(double a, double b, double x, long double* value, double* err) {
   return true;
 }
 
+// A sum of HyperGeoSeriesFar that cancels, summed again in double-double over the same terms:
+// its end was found against a sum that the long double bound puts within a quarter of the truth
+// (the terms left out then stay below 2^-64 of it, counted in the bound). Returns false where
+// that does not hold or the terms are too many (over MAX_DOUBLE_DOUBLE_TERMS).
+bool FarPairs(dd::DoubleDouble c, double b, double y, const HyperGeoSum& s, double s_err,
+              HyperGeoSum* pairs) {
+  if (!s.settled || !(s_err < 0.25) || s.terms > MAX_DOUBLE_DOUBLE_TERMS) return false;
+  *pairs = HyperGeoSeriesDoubleDouble(c, b, y, s.terms);
+  return IsFinite(static_cast<double>(pairs->magnitude)) &&
+         IsFinite(static_cast<double>(pairs->value));
+}
+
 // For x < 0 the series without Kummer's transformation, where its terms fall from the start
 // (b far below 0 or far above |a x|): taken in place of *value when its bound is smaller.
 void Direct(double a, double b, double x, long double* value, double* err) {
@@ -136,6 +148,34 @@ void Direct(double a, double b, double x, long double* value, double* err) {
   if (d_err < *err) {
     *value = d.value;
     *err = d_err;
+  }
+  // Where the result would still carry a report: the same terms in double-double.
+  HyperGeoSum pairs;
+  if (!(*err <= REPORT_FROM) && FarPairs(dd::DoubleDouble{a, 0}, b, x, d, d_err, &pairs)) {
+    const long double pm = AbsLong(pairs.moment), pv = AbsLong(pairs.value);
+    const double p_err = SeriesError(pairs, pv > pm ? pv : pm, 0, 0x1p-100L) + 0x1p-60;
+    if (p_err < *err) {
+      *value = pairs.value;
+      *err = p_err;
+    }
+  }
+}
+
+// The oscillating region: the expansion in Bessel functions far below the series' first
+// parameter (a, or b - a after Kummer's transformation for x < 0) and the recurrence from there;
+// taken in place of *value where its bound is smaller.
+void Recurrence(double a, double b, double x, long double* value, double* err) {
+  long double v;
+  double e;
+  if (!Clean([&] {
+        if (x > 0) return HyperGeoBesselRecurrence(dd::DoubleDouble{a, 0}, b, x, 0, 0, &v, &e);
+        return HyperGeoBesselRecurrence(dd::TwoSum(b, -a), b, -x, x, x, &v, &e);
+      })) {
+    return;
+  }
+  if (e < *err) {
+    *value = v;
+    *err = e;
   }
 }
 
@@ -167,7 +207,10 @@ bool LargeArgumentWide(double a, double b, double x, long double* value, double*
 //     prefactor in logarithms (parameters past the range of Gamma); for the series' first
 //     parameter far below b/2 the expansion in Bessel functions J_(b-1+n); and the series run
 //     only up to the terms that matter, which may end long before the sign changes of c + n and
-//     b + n (HyperGeoSeriesFar). The one with the smallest error bound is kept.
+//     b + n (HyperGeoSeriesFar). The one with the smallest error bound is kept. Where that
+//     would still carry a report, in the oscillating region (the series' first parameter far
+//     below 0, the argument comparable to it): the Bessel expansion further below and the
+//     recurrence in that parameter from there (HyperGeoBesselRecurrence).
 // Reports: "hyperg" singularity where b is a non-positive integer that the series reaches
 // (NUM_MAX); overflow (+-NUM_MAX); partial loss where the error bound exceeds 300 ulp of the
 // scale; total loss (NAN_VALUE) where it exceeds 1e-8 or no method settles.
@@ -255,6 +298,7 @@ double HyperGeo(double a, double b, double x) {
         }
       }
       Direct(a, b, x, &far_value, &far_err);
+      if (!(far_err <= REPORT_FROM)) Recurrence(a, b, x, &far_value, &far_err);
       return Finish(far_value, far_err);
     }
     if (!Clean([&] {
@@ -264,6 +308,7 @@ double HyperGeo(double a, double b, double x) {
       s.settled = false;
     }
     err = s.settled ? SeriesError(s, scale_of(s), kummer ? y : 0, 0x1p-64L) : INF_VALUE;
+    const double s_err = err;
     value = kummer ? HyperGeoExp(x) * s.value : s.value;
     if (kummer) err = err + 2 * MACH_EPS;
     if (far_err < err) {
@@ -271,6 +316,16 @@ double HyperGeo(double a, double b, double x) {
       err = far_err;
     }
     if (kummer && !(err <= EXTENDED_ENOUGH)) Direct(a, b, x, &value, &err);
+    HyperGeoSum pairs;
+    if (!(err <= REPORT_FROM) && FarPairs(c, b, y, s, s_err, &pairs)) {
+      double p_err = SeriesError(pairs, scale_of(pairs), kummer ? y : 0, 0x1p-100L) + 0x1p-60;
+      if (kummer) p_err = p_err + 2 * MACH_EPS;
+      if (p_err < err) {
+        value = kummer ? HyperGeoExp(x) * pairs.value : pairs.value;
+        err = p_err;
+      }
+    }
+    if (!(err <= REPORT_FROM)) Recurrence(a, b, x, &value, &err);
     return Finish(value, err);
   }
   s = HyperGeoSeriesExtended(c, b, y, MAX_EXTENDED_TERMS);
@@ -309,6 +364,7 @@ double HyperGeo(double a, double b, double x) {
       err = wide_err;
     }
     if (kummer && !(err <= EXTENDED_ENOUGH)) Direct(a, b, x, &value, &err);
+    if (!(err <= REPORT_FROM)) Recurrence(a, b, x, &value, &err);
   }
   return Finish(value, err);
 }

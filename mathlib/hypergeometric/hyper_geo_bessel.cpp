@@ -52,7 +52,7 @@ long double LogJDebye(double nu, double w) {
 // J at the two highest orders by the recurrence J_(mu-1) = (2 mu / w) J_mu - J_(mu+1), run
 // downwards: stable where J decreases with the order, neutral where it oscillates.
 bool HyperGeoBessel(dd::DoubleDouble c, double b, double z, double log_extra, long double* value,
-                    double* err) {
+                    double* err, long double* size) {
   const long double cl = static_cast<long double>(c.hi) + c.lo;
   const long double kappa = 0.5L * b - cl;
   if (!(z > 0) || !(kappa > 0)) return false;
@@ -162,7 +162,9 @@ bool HyperGeoBessel(dd::DoubleDouble c, double b, double z, double log_extra, lo
   const long double pref_err =
       gamma_err + 0x1p-61L * (AbsL(lg) + 0.5L * z + AbsL(power) + Abs(log_extra) + AbsL(l)) +
       (debye ? 0x1p-60L * AbsL(log_j) + 1e-16L : 0);
-  *value = sign * ExpLong(l) * sum;
+  const long double prefactor = ExpLong(l);
+  *value = sign * prefactor * sum;
+  if (size != nullptr) *size = prefactor * amplitude;
   // The Bessel values: a few ulp of the amplitude each, and the recurrence's roundings.
   const double bessel_err =
       static_cast<double>(magnitude / amplitude) * (16 + 2 * n_end) * MACH_EPS;

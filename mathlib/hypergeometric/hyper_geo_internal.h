@@ -65,9 +65,22 @@ long double LogGammaLong(double z, int* sign, long double* err);
 // e^log_extra 1F1(c; b; z) for z > 0 and kappa = b/2 - c > 0 by the expansion in Bessel functions
 //   Gamma(b) e^(z/2) (kappa z)^((1-b)/2) sum A_n (z/2)^n (kappa z)^(-n/2) J_(b-1+n)(2 sqrt(kappa z)),
 // A_0 = 1, A_1 = 0, A_2 = b/2, (n+1) A_(n+1) = (n+b-1) A_(n-1) - 2 kappa A_(n-2), which converges
-// fast for large kappa and moderate z. err: error bound relative to the amplitude. Returns false
-// where it does not apply.
+// fast for large kappa and moderate z. err: error bound relative to the amplitude, which *size
+// receives where size is not null (e^log_extra times the prefactor times the amplitude of
+// J_(b-1)(w)). Returns false where it does not apply.
 bool HyperGeoBessel(dd::DoubleDouble c, double b, double z, double log_extra, long double* value,
-                    double* err);
+                    double* err, long double* size = nullptr);
+
+// e^log_extra 1F1(c; b; z) for z > 0 and c far below 0 in the oscillating region, where the
+// expansion in Bessel functions reaches it only with its terms cancelling: that expansion at
+// c - N and c - N - 1 (N chosen so that z is small beside b/2 - c + N), then the recurrence
+//   (b - c) M(c - 1) + (2c - b + z) M(c) - c M(c + 1) = 0
+// upwards in c, neutrally stable where both of its solutions oscillate. err: error bound relative
+// to the scale max(|F|, |x dF/dx|) of F(x) = e^x M(c, b, -x) where x is not 0 (the transformed
+// form: x = -z = log_extra), of F = M(c, b, z) where x is 0: the start
+// values' bounds carried through the recurrence exactly, and its roundings. Returns false where
+// it does not apply.
+bool HyperGeoBesselRecurrence(dd::DoubleDouble c, double b, double z, double log_extra, double x,
+                              long double* value, double* err);
 
 }  // namespace sf
