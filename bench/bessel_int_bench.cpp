@@ -1,9 +1,10 @@
 // Throughput of the Bessel functions of integer order: J0, J1, Y0, Y1, Jn and Yn beside the
 // platform's j0, j1, y0, y1, jn and yn on the same inputs, each library benchmark reporting
-// "vs_platform", its time per call over the platform's, both timed back to back in this run; then
+// "vs_platform", its time per call over the platform's, both timed back to back in this run (also
+// beyond 2^30, where the phase is lost, and below 1e-3); then
 // the cost of Jn, Yn and Kn as the order grows (one recurrence step per order up to 1000 for Jn
 // and Yn, 127 for Kn; bounded above), the calls of very high order that used to take seconds, and
-// the modified functions I0, I1, K0 and K1 (K0 and K1 also at tiny arguments).
+// the modified functions I0, I1, K0 and K1 (also at tiny arguments).
 #include <benchmark/benchmark.h>
 #include <math.h>
 
@@ -25,6 +26,9 @@ const std::vector<double> kSmall = Uniform(kCount, 0.05, 5, 1);  // the rational
 const std::vector<double> kLarge = Uniform(kCount, 5, 1000, 2);  // the asymptotic forms
 // The asymptotic forms with the phase from Sin and Cos of x itself.
 const std::vector<double> kFar = LogUniform(kCount, 1e3, 0x1p30, 5);
+// Beyond 2^30, where Sin and Cos give up (TLOSS) and the result is 0, and below 1e-3.
+const std::vector<double> kHuge = LogUniform(kCount, 0x1p31, 1e300, 12);
+const std::vector<double> kTiny = LogUniform(kCount, 1e-300, 1e-3, 13);
 const std::vector<double> kOrderX =
     Uniform(kCount, 0.5, 40, 3);  // for Jn and Yn beside the platform
 const std::vector<double> kModified = Uniform(kCount, 0.05, 40, 4);
@@ -79,6 +83,13 @@ CAPTURED_PAIR(Y0_far, sf::Y0, PlatformY0, kFar);
 CAPTURED_PAIR(Y1_small, sf::Y1, PlatformY1, kSmall);
 CAPTURED_PAIR(Y1_large, sf::Y1, PlatformY1, kLarge);
 CAPTURED_PAIR(Y1_far, sf::Y1, PlatformY1, kFar);
+CAPTURED_PAIR(J0_huge, sf::J0, PlatformJ0, kHuge);
+CAPTURED_PAIR(J1_huge, sf::J1, PlatformJ1, kHuge);
+CAPTURED_PAIR(Y0_huge, sf::Y0, PlatformY0, kHuge);
+CAPTURED_PAIR(Y1_huge, sf::Y1, PlatformY1, kHuge);
+CAPTURED_PAIR(J1_tiny, sf::J1, PlatformJ1, kTiny);
+CAPTURED_PAIR(Y0_tiny, sf::Y0, PlatformY0, kTiny);
+CAPTURED_PAIR(Y1_tiny, sf::Y1, PlatformY1, kTiny);
 
 // Jn and Yn beside the platform, x uniform on [0.5, 40], at a few orders.
 BENCHMARK_CAPTURE(Ordered, Jn_library, sf::Jn, PlatformJn, &kOrderX, true)
@@ -161,13 +172,16 @@ BENCHMARK_CAPTURE(Modified, I1, sf::I1);
 BENCHMARK_CAPTURE(Modified, K0, sf::K0);
 BENCHMARK_CAPTURE(Modified, K1, sf::K1);
 
-// K0 and K1 at small arguments spread over their logarithm, 1e-300 to 1e-2: most lie below
-// 2^-60, where both series are at their values at 0.
+// K0, K1, I0 and I1 at small arguments spread over their logarithm, 1e-300 to 1e-2: most lie
+// below 2^-60, where the series of K0 and K1 are at their values at 0, and below 2^-53, where
+// those of I0 and I1 are.
 const std::vector<double> kModifiedTiny = LogUniform(kCount, 1e-300, 1e-2, 8);
 void ModifiedTiny(benchmark::State& state, Unary f) {
   sf::bench::TimeCalls(state, kCount, [f](int i) { return f(kModifiedTiny[i]); });
 }
 BENCHMARK_CAPTURE(ModifiedTiny, K0, sf::K0);
 BENCHMARK_CAPTURE(ModifiedTiny, K1, sf::K1);
+BENCHMARK_CAPTURE(ModifiedTiny, I0, sf::I0);
+BENCHMARK_CAPTURE(ModifiedTiny, I1, sf::I1);
 
 }  // namespace

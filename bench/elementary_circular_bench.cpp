@@ -78,6 +78,8 @@ INPUTS(TanhInputs, Uniform(kCount, -5, 5, 6))
 INPUTS(ASinhInputs, Uniform(kCount, -100, 100, 7))
 INPUTS(ACoshInputs, Uniform(kCount, 1, 100, 8))
 INPUTS(ATanhInputs, Uniform(kCount, -0.99, 0.99, 9))
+// Magnitudes spread over the logarithm up to 710: most of them tiny, where Cosh is 1.
+INPUTS(CoshLogInputs, sf::bench::LogUniform(kCount, 5e-324, 710, 13))
 // Within 2^-19 of the poles (k + 1/2) pi, k up to 1e8, where Tan refines the remainder.
 std::vector<double> NearPoles(int count, unsigned seed) {
   const std::vector<double> k = Uniform(count, 0, 1e8, seed);
@@ -108,6 +110,7 @@ UNARY_PAIR(ACos, sf::ACos, PlatformACos, Unit);
 UNARY_PAIR(ATan, sf::ATan, PlatformATan, Near);
 UNARY_PAIR(Sinh, sf::Sinh, PlatformSinh, SinhInputs);
 UNARY_PAIR(Cosh, sf::Cosh, PlatformCosh, SinhInputs);
+UNARY_PAIR(CoshLog, sf::Cosh, PlatformCosh, CoshLogInputs);
 UNARY_PAIR(Tanh, sf::Tanh, PlatformTanh, TanhInputs);
 UNARY_PAIR(ASinh, sf::ASinh, PlatformASinh, ASinhInputs);
 UNARY_PAIR(ACosh, sf::ACosh, PlatformACosh, ACoshInputs);

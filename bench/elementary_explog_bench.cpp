@@ -35,6 +35,7 @@ std::vector<double> Floored(std::vector<double> v) {
 INPUTS(ExpInputs, Uniform(kCount, -700, 700, 1))
 INPUTS(LogInputs, LogUniform(kCount, 1e-300, 1e300, 2))
 INPUTS(NearOneInputs, Uniform(kCount, 0.125, 4, 3))
+INPUTS(SubnormalInputs, LogUniform(kCount, 5e-324, 2.2250738585072014e-308, 12))
 INPUTS(CbrtInputs, AlternatingSigns(LogUniform(kCount, 1e-300, 1e300, 4)))
 INPUTS(PowBases, LogUniform(kCount, 1e-3, 1e3, 5))
 INPUTS(PowExponents, Uniform(kCount, -50, 50, 6))
@@ -73,7 +74,9 @@ INTERLEAVED_PAIR(Exp, sf::Exp, std::exp, ExpInputs);
 INTERLEAVED_PAIR(Log, sf::Log, std::log, LogInputs);
 INTERLEAVED_PAIR(LogDirect, sf::Log, std::log, NearOneInputs);  // [0.125, 4): the direct form
 INTERLEAVED_PAIR(Log10, sf::Log10, std::log10, LogInputs);
+INTERLEAVED_PAIR(LogSubnormal, sf::Log, std::log, SubnormalInputs);
 INTERLEAVED_PAIR(Sqrt, sf::Sqrt, std::sqrt, LogInputs);
+INTERLEAVED_PAIR(SqrtSubnormal, sf::Sqrt, std::sqrt, SubnormalInputs);
 INTERLEAVED_PAIR(Cbrt, sf::Cbrt, std::cbrt, CbrtInputs);
 
 void BM_Pow(benchmark::State& state) {

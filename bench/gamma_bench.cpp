@@ -43,6 +43,8 @@ INPUTS(BetaReflectedB, Uniform(kCount, -1000, 1000, 19))
 INPUTS(ErfcFarInputs, Uniform(kCount, 22.63, 26.6, 20))
 INPUTS(NormFarInputs, Uniform(kCount, -37.5, -16, 21))
 INPUTS(QFarInputs, Uniform(kCount, 26, 37.5, 22))
+// The upper tail, where the result is 1 or next to it.
+INPUTS(NormUpperInputs, Uniform(kCount, 3, 40, 23))
 
 double PlatformGamma(double x) {
   return std::tgamma(x);
@@ -78,6 +80,7 @@ UNARY_PAIR(Q, sf::Q, PlatformQ, QInputs);
 UNARY_PAIR(ErfcFar, sf::Erfc, PlatformErfc, ErfcFarInputs);
 UNARY_PAIR(NormDistFar, sf::NormDist, PlatformNormDist, NormFarInputs);
 UNARY_PAIR(QFar, sf::Q, PlatformQ, QFarInputs);
+UNARY_PAIR(NormDistUpper, sf::NormDist, PlatformNormDist, NormUpperInputs);
 
 void BM_Beta(benchmark::State& s) {
   sf::bench::RunBinary(s, sf::Beta, PlatformBeta, BetaA(), BetaB(), true);

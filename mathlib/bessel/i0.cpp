@@ -35,6 +35,9 @@ constexpr double IB0[25] = {
     0.8044904110141088,
 };
 
+// Below it I0 is its value at 0 to the last bit (see I0).
+constexpr double TINY = 0x1p-53;
+
 }  // namespace
 
 // I0(x) for every real x; even. Max error measured 3.8 ulp on [-8, 8] (2.0 ulp below 1) and 3.0
@@ -46,6 +49,13 @@ double I0(double x) {
     if (!(x < 714)) return x == x ? INF_VALUE : x;
     const double h = Exp(0.5 * x);
     return (h * (ChebEval(32 / x - 2, IB0, 25) / Sqrt(x))) * h;
+  }
+  if (x < TINY) {
+    // Below 2^-53 the Chebyshev argument x/2 - 2 rounds to -2 and Exp(x) to 1 (its reduction
+    // leaves r = x, and 1 + 2x/(2 - x) rounds to 1), so the sum is the one at 0; it is computed
+    // once (without the subnormal x/2 and the 30-term recurrence on every call).
+    static const double at_zero = ChebEval(-2.0, IA0, 30);
+    return at_zero;
   }
   if (x <= 8) return Exp(x) * ChebEval(0.5 * x - 2, IA0, 30);
   return Exp(x) * ChebEval(32 / x - 2, IB0, 25) / Sqrt(x);

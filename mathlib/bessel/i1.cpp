@@ -37,6 +37,9 @@ constexpr double IB1[25] = {
     0.7785762350182801,
 };
 
+// Below it the series part of I1 is its value at 0 (see I1).
+constexpr double TINY = 0x1p-53;
+
 }  // namespace
 
 // I1(x) for every real x; odd. Max error measured 10.5 ulp on [-8, 8] (5.4 ulp below 1) and 2.5
@@ -51,7 +54,13 @@ double I1(double x) {
     return x < 0 ? -r : r;
   }
   double r;
-  if (z <= 8) {
+  if (z < TINY) {
+    // Below 2^-53 the Chebyshev argument z/2 - 2 rounds to -2 and Exp(z) to 1 (its reduction
+    // leaves r = z, and 1 + 2z/(2 - z) rounds to 1): the product is the sum at 0 times z, the
+    // sum computed once (without the 29-term recurrence and Exp on every call).
+    static const double series_at_zero = ChebEval(-2.0, IA1, 29);
+    r = series_at_zero * z;
+  } else if (z <= 8) {
     r = ChebEval(0.5 * z - 2, IA1, 29) * z * Exp(z);
   } else {
     r = Exp(z) * ChebEval(32 / z - 2, IB1, 25) / Sqrt(z);

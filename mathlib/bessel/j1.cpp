@@ -32,6 +32,9 @@ constexpr double J1D[] = {
 constexpr double J1_ZERO1_SQUARED = 14.681970642123893;
 constexpr double J1_ZERO2_SQUARED = 49.2184563216946;
 
+// Below it the rational factor of J1 is its value at 0 (see J1).
+constexpr double TINY = 0x1p-30;
+
 }  // namespace
 
 // J1(x) for every real x; odd. Max error measured: 7.4 ulp for |x| <= 5 (2 ulp below 0.01, 53
@@ -43,6 +46,12 @@ constexpr double J1_ZERO2_SQUARED = 49.2184563216946;
 double J1(double x) {
   if (Abs(x) <= 5) {
     const double z = x * x;
+    if (Abs(x) < TINY) {
+      // Below 2^-30, z < 2^-60 times any partial sum of Horner's rule stays below half an ulp
+      // of the constant terms J1N[3] and J1D[7]: the ratio is the one at 0, computed once.
+      static const double w_at_zero = PolyEval(0.0, J1N, 3) / PolyEval1(0.0, J1D, 8);
+      return w_at_zero * x * (z - J1_ZERO1_SQUARED) * (z - J1_ZERO2_SQUARED);
+    }
     const double w = PolyEval(z, J1N, 3) / PolyEval1(z, J1D, 8);
     return w * x * (z - J1_ZERO1_SQUARED) * (z - J1_ZERO2_SQUARED);
   }

@@ -33,6 +33,9 @@ constexpr double Y0D[] = {
     2.5059625617265306e+17,
 };
 
+// Below it the rational part of Y0 is its value at 0 and J0 is 1 (see Y0).
+constexpr double TINY = 0x1p-30;
+
 }  // namespace
 
 // Y0(x) for x > 0; x <= 0 is a domain error. Max error measured: 41 ulp on (0, 5] away from the
@@ -45,6 +48,14 @@ double Y0(double x) {
   if (x <= 0) {  // zero included: the logarithmic singularity is reported as a domain error
     MathError("y0", DOMAIN);
     return -NUM_MAX;
+  }
+  if (x < TINY) {
+    // Below 2^-30, z = x^2 < 2^-60 times any partial sum of Horner's rule stays below half an
+    // ulp of the constant terms Y0N[7] and Y0D[6], so both polynomials round to them, and
+    // J0(x) = 1 - x^2/4 rounds to 1: the same sum without the polynomials and J0 (nor the
+    // subnormal z, slow on some processors).
+    static const double w_at_zero = PolyEval(0.0, Y0N, 7) / PolyEval1(0.0, Y0D, 7);
+    return w_at_zero + TWO_OVER_PI * Log(x);
   }
   const double z = x * x;
   const double w = PolyEval(z, Y0N, 7) / PolyEval1(z, Y0D, 7);

@@ -31,6 +31,9 @@ constexpr double Y1D[] = {
     3.9727060811656064e+18,
 };
 
+// Below it Y1 rounds to its pole term -(2/pi)/x (see Y1).
+constexpr double TINY = 0x1p-40;
+
 }  // namespace
 
 // Y1(x) for x > 0; x <= 0 is a domain error. Max error measured: 32 ulp on (0, 5] away from the
@@ -44,6 +47,14 @@ double Y1(double x) {
   if (x <= 0) {  // zero included: the pole is reported as a domain error
     MathError("y1", DOMAIN);
     return -NUM_MAX;
+  }
+  if (x < TINY) {
+    // Below 2^-40 both polynomials round to their constant terms (z = x^2 < 2^-80 times any
+    // partial sum of Horner's rule is below half an ulp of them), so |w| < 0.2 x; |J1(x)| is
+    // about x/2 and |ln x| < 745, so |J1(x) ln x| < 373 x < 2^-55 / x is lost in the difference
+    // with 1/x, and w in the sum with (2/pi)(-1/x): the result is (2/pi)(-1/x) to the last
+    // bit, and -infinity where 1/x overflows, without J1, Log and the polynomials.
+    return TWO_OVER_PI * (-1 / x);
   }
   const double z = x * x;
   const double w = x * PolyEval(z, Y1N, 5) / PolyEval1(z, Y1D, 8);

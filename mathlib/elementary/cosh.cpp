@@ -11,6 +11,11 @@ namespace sf {
 double Cosh(double x) {
   if (IsNan(x)) return x;
   x = Abs(x);
+  if (x < 0x1p-53) {
+    // Exp(x) is 1 to the last bit below 2^-53 (its reduction leaves r = x, and 1 + 2x/(2 - x)
+    // rounds to 1), and (1 + 1/1) * 0.5 is 1: the same without Exp and its subnormal squares.
+    return 1.0;
+  }
   if (x > LOG_MAX + LN_2) {  // cosh x > NUM_MAX; infinities included
     MathError("Cosh", OVERFLOW);
     return INF_VALUE;

@@ -1,5 +1,8 @@
 // Sqrt(x): the square root.
+#include <cstdint>
+
 #include "elementary/elementary.h"
+#include "foundations/bits.h"
 #include "foundations/constants.h"
 #include "foundations/fp.h"
 #include "foundations/math_error.h"
@@ -21,6 +24,15 @@ constexpr double GUESS_INTERCEPT = 0.417307599638865;
 double Sqrt(double x) {
   if (x > 0) {
     if (x == INF_VALUE) return x;
+    if (x < 0x1p-1022) {
+      // A subnormal x = m 2^-1074: every step below on x 2^54 = m 2^-1020 (normal, formed from
+      // the integer m without a subnormal operand) is the same step on x scaled by 2^54 or 2^27,
+      // with no result outside the normal range in either (sqrt x is above 2^-538), so that
+      // scaling back by 2^-27 gives the same bits, without the subnormal operands (slow on some
+      // processors) in Frexp and in each division.
+      const double m = static_cast<double>(static_cast<std::int64_t>(bits::ToBits(x)));
+      return Sqrt(m * 0x1p-1020) * 0x1p-27;
+    }
     int e = 0;
     const double f = Frexp(x, &e);  // x = f 2^e, 0.5 <= f < 1
     double y = GUESS_SLOPE * f + GUESS_INTERCEPT;

@@ -61,8 +61,13 @@ inline double Frexp(double x, int* e) {
       return 0.0;
     }
     // Subnormal: scaling by 2^64 (exact) gives the same field and fraction as doubling step by
-    // step until the field is not zero, and b the same count.
-    x = x * 18446744073709551616.0;
+    // step until the field is not zero, and b the same count. x = +-m 2^-1074 and x 2^64 =
+    // +-m 2^-1010 is formed from the integer m, without a subnormal operand (slow on some
+    // processors), the sign put back.
+    const std::uint64_t sign = bits::ToBits(x) & bits::SIGN_MASK;
+    const double m =
+        static_cast<double>(static_cast<std::int64_t>(bits::ToBits(x) & bits::FRACTION_MASK));
+    x = bits::FromBits(bits::ToBits(m * 0x1p-1010) | sign);
     b = bits::ExponentField(x) - 64;
   }
   *e = b - 1022;

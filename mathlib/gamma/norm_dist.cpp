@@ -27,6 +27,12 @@ double NormDist(double a) {
   const double x = a * SQRT_1_2;
   const double z = Abs(x);
   if (z < SQRT_1_2) return 0.5 + 0.5 * Erf(x);
+  if (x >= 6 && x < 26) {
+    // 0.5 Erfc(x) is below erfc(6)/2 = 1.1e-17 (Erfc within 256 ulp here), under half of 1's
+    // gap below, 2^-54, so that 1 - 0.5 Erfc(x) rounds to 1; below 26 Erfc(x) is normal and
+    // reports nothing. The same without Erfc's exponential and rational form.
+    return 1.0;
+  }
   double y = 0.5 * Erfc(z);
   if (x > 0) y = 1 - y;
   return y;

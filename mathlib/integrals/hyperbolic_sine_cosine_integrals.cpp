@@ -63,6 +63,9 @@ constexpr double CHI_CHEB_18[24] = {
     0.000349592575153778,    0.012847538753006526,    1.0366569391793428,
 };
 
+// Below it Shi(x) is x to the last bit (see Integrals).
+constexpr double SHI_TINY = 0x1p-30;
+
 // 15!, 14!, ..., 1!, 0!: the asymptotic series of Ei(x) x e^-x in 1/x, highest power first.
 constexpr double FACTORIALS[] = {
     1307674368000.0,
@@ -83,13 +86,10 @@ constexpr double FACTORIALS[] = {
     1.0,
 };
 
-}  // namespace
-
-// Shi(x) and Chi(|x|); returns OVERFLOW where both exceed the double range (|x| above 717.04,
-// the values then NUM_MAX with the sign of Shi), 0 otherwise. Max error measured: Shi 6.1 ulp
-// below 8 and 3.9 ulp on [8, 88]; Chi 1 ulp below 0.3, 0.71 ulp of 1 on [0.3, 0.8] (around its
-// zero at 0.5238), 4.7 ulp on [0.8, 8] and 3.0 ulp on [8, 88]; both 4.1 ulp on (88, 717.04].
-int HyperbolicSineCosineIntegrals(double x, double* shi, double* chi) {
+// Shi(x) and, with kChi, Chi(|x|): the body of HyperbolicSineCosineIntegrals, where Shi alone
+// skips Chi's terms (its series, Chebyshev sums and logarithm), which Shi's value never reads.
+template <bool kChi>
+int Integrals(double x, double* shi, double* chi) {
   bool negative = false;
   if (!(x >= 0)) {  // negative, or a NaN
     negative = true;
@@ -97,10 +97,16 @@ int HyperbolicSineCosineIntegrals(double x, double* shi, double* chi) {
   }
   if (x == 0 || IsNan(x)) {
     *shi = 0;
-    *chi = -NUM_MAX;  // the logarithmic pole of Chi, kept finite
+    if constexpr (kChi) *chi = -NUM_MAX;  // the logarithmic pole of Chi, kept finite
     return 0;
   }
-  double t;  // Chi(x) - ln x - gamma
+  if (!kChi && x < SHI_TINY) {
+    // Below 2^-30 the series below stops after its first pass (a = z/6 < 2^-62 of c), with
+    // c = 1 + z/18 rounded to 1: Shi is x * 1, x with its sign.
+    *shi = negative ? -x : x;
+    return 0;
+  }
+  double t = 0;  // Chi(x) - ln x - gamma
   if (x < 8) {
     // Shi = x sum x^2j / ((2j+1) (2j+1)!), Chi - ln x - gamma = sum_{j>=1} x^2j / (2j (2j)!):
     // a runs through x^k / k!, and each sum takes every other term divided once more by k.
@@ -111,7 +117,7 @@ int HyperbolicSineCosineIntegrals(double x, double* shi, double* chi) {
     double s = 0;
     do {
       a = (z / k) * a;
-      s = s + a / k;
+      if constexpr (kChi) s = s + a / k;
       k = k + 1;
       a = a / k;
       c = c + a / k;
@@ -123,12 +129,12 @@ int HyperbolicSineCosineIntegrals(double x, double* shi, double* chi) {
     const double w = (576 / x - 52) / 10;  // [8, 18] onto [2, -2]
     const double e = Exp(x) / x;
     *shi = ChebEval(w, SHI_CHEB_8, 22) * e;
-    t = ChebEval(w, CHI_CHEB_8, 23) * e;
+    if constexpr (kChi) t = ChebEval(w, CHI_CHEB_8, 23) * e;
   } else if (x <= 88) {
     const double w = (6336 / x - 212) / 70;  // [18, 88] onto [2, -2]
     const double e = Exp(x) / x;
     *shi = ChebEval(w, SHI_CHEB_18, 23) * e;
-    t = ChebEval(w, CHI_CHEB_18, 24) * e;
+    if constexpr (kChi) t = ChebEval(w, CHI_CHEB_18, 24) * e;
   } else {
     // Above 88 Chi - Shi = -E1(x) is below e^-176 of either: both are Ei(x)/2, by the
     // asymptotic series e^x/(2x) sum k!/x^k, whose terms fall far below 2^-56 of the sum before
@@ -147,12 +153,22 @@ int HyperbolicSineCosineIntegrals(double x, double* shi, double* chi) {
       status = OVERFLOW;
     }
     *shi = negative ? -value : value;
-    *chi = value;
+    if constexpr (kChi) *chi = value;
     return status;
   }
   if (negative) *shi = -*shi;
-  *chi = (Log(x) + EULER_GAMMA) + t;
+  if constexpr (kChi) *chi = (Log(x) + EULER_GAMMA) + t;
   return 0;
+}
+
+}  // namespace
+
+// Shi(x) and Chi(|x|); returns OVERFLOW where both exceed the double range (|x| above 717.04,
+// the values then NUM_MAX with the sign of Shi), 0 otherwise. Max error measured: Shi 6.1 ulp
+// below 8 and 3.9 ulp on [8, 88]; Chi 1 ulp below 0.3, 0.71 ulp of 1 on [0.3, 0.8] (around its
+// zero at 0.5238), 4.7 ulp on [0.8, 8] and 3.0 ulp on [8, 88]; both 4.1 ulp on (88, 717.04].
+int HyperbolicSineCosineIntegrals(double x, double* shi, double* chi) {
+  return chi != nullptr ? Integrals<true>(x, shi, chi) : Integrals<false>(x, shi, nullptr);
 }
 
 }  // namespace sf

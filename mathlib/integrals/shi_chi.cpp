@@ -8,8 +8,7 @@ namespace sf {
 
 double Shi(double x) {
   double shi = 0;
-  double chi = 0;
-  if (HyperbolicSineCosineIntegrals(x, &shi, &chi) == OVERFLOW) MathError("shi", OVERFLOW);
+  if (HyperbolicSineCosineIntegrals(x, &shi, nullptr) == OVERFLOW) MathError("shi", OVERFLOW);
   return shi;
 }
 

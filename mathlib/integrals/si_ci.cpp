@@ -5,8 +5,7 @@ namespace sf {
 
 double Si(double x) {
   double si = 0;
-  double ci = 0;
-  SineCosineIntegrals(x, &si, &ci);
+  SineCosineIntegrals(x, &si, nullptr);
   return si;
 }
 

@@ -11,6 +11,9 @@ namespace sf {
 
 namespace {
 
+// Below it the ratio P/Q of Si(x)/x rounds to 1 (see SineCosineIntegrals).
+constexpr double SI_TINY = 0x1p-30;
+
 // Si(x)/x = P(x^2)/Q(x^2), 0 < x <= 4; Si within 2.9 ulp, measured.
 constexpr double SI_SMALL_P[] = {
     -8.391678279103039e-11,
@@ -148,15 +151,24 @@ int SineCosineIntegrals(double x, double* si, double* ci) {
   }
   if (x == 0 || IsNan(x)) {
     *si = 0;
-    *ci = -NUM_MAX;  // the logarithmic pole of Ci, kept finite
+    if (ci != nullptr) *ci = -NUM_MAX;  // the logarithmic pole of Ci, kept finite
     return 0;
   }
   if (x <= 4) {
     const double z = x * x;
-    const double s = (x * PolyEval(z, SI_SMALL_P, 5)) / PolyEval(z, SI_SMALL_Q, 5);
-    const double c = (z * PolyEval(z, CI_SMALL_P, 5)) / PolyEval(z, CI_SMALL_Q, 5);
+    double s;
+    if (x < SI_TINY) {
+      // Below 2^-30 both polynomials of Si round to their constant terms, 1 (z < 2^-60 times
+      // any partial sum of Horner's rule is far below 2^-54), so (x * 1) / 1 is x.
+      s = x;
+    } else {
+      s = (x * PolyEval(z, SI_SMALL_P, 5)) / PolyEval(z, SI_SMALL_Q, 5);
+    }
     *si = negative ? -s : s;
-    *ci = (Log(x) + EULER_GAMMA) + c;
+    if (ci != nullptr) {
+      const double c = (z * PolyEval(z, CI_SMALL_P, 5)) / PolyEval(z, CI_SMALL_Q, 5);
+      *ci = (Log(x) + EULER_GAMMA) + c;
+    }
     return 0;
   }
   const double s = Sin(x);
@@ -173,7 +185,7 @@ int SineCosineIntegrals(double x, double* si, double* ci) {
   }
   const double value = PI_2 - f * c - g * s;
   *si = negative ? -value : value;
-  *ci = f * s - g * c;
+  if (ci != nullptr) *ci = f * s - g * c;
   return 0;
 }
 
