@@ -63,7 +63,8 @@ constexpr double CHI_CHEB_18[24] = {
     0.000349592575153778,    0.012847538753006526,    1.0366569391793428,
 };
 
-// 15!, 14!, ..., 1!, 0!: the asymptotic series of Ei(x) x e^-x in 1/x, highest power first.
+// 15!, 14!, ..., 1!, 0!: the asymptotic series of Ei(x) x e^-x in 1/x, highest power first
+// (tools/exact_tables.py factorials).
 constexpr double FACTORIALS[] = {
     1307674368000.0,
     87178291200.0,
