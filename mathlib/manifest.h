@@ -26,8 +26,9 @@
 //     meaning    what the routine computes.
 //     domain     where it is defined.
 //     failures   the failure values with their reports, written "name" kKind.
-//     accuracy   the largest error measured against mpmath (ulps of the value, or of the scale
-//                named where the function has zeros).
+//     accuracy   the largest error measured against mpmath (ulps of the value, or units of the
+//                report's scale where the function has zeros), written by tools/accuracy/run
+//                from docs/accuracy/figures.tsv and checked against it by a test.
 //   The last five are string literals, one line each when joined; adjacent literals may carry one
 //   over several source lines.
 //
@@ -81,173 +82,169 @@ SF_ROUTINE(Sin, D_D, CIRCULAR, elementary, 1, sfcalc_sin, sin,
            "the sine sin x",
            "every real x; |x| <= 2^30 for a meaningful phase",
            "an infinity: \"Sin\" kDomain, NaN; |x| > 2^30: \"Sin\" kTotalLoss, 0",
-           "1.36 ulp for |x| <= 2^30 (absolute error below 6e-23 near the zeros)")
+           "at most 1.34 units on the accuracy report's segments (worst: log)")
 SF_ROUTINE(Cos, D_D, CIRCULAR, elementary, 1, sfcalc_cos, cos,
            "x: the angle, in radians",
            "the cosine cos x",
            "every real x; |x| <= 2^30 for a meaningful phase",
            "an infinity: \"Cos\" kDomain, NaN; |x| > 2^30: \"Cos\" kTotalLoss, 0",
-           "1.29 ulp for |x| <= 2^30 (absolute error below 6e-23 near the zeros)")
+           "at most 1.11 units on the accuracy report's segments (worst: reduced)")
 SF_ROUTINE(CosDG, D_D, CIRCULAR, elementary, 1, sfcalc_cosdg, cosdg,
            "x: the angle, in degrees",
            "the cosine of an angle in degrees, reduced exactly by multiples of 45 degrees",
            "|x| <= 1e14",
            "|x| > 1e14 (infinities included): \"cosdg\" kTotalLoss, 0",
-           "1.29 ulp")
+           "at most 1.16 units on the accuracy report's segments (worst: log)")
 SF_ROUTINE(Tan, D_D, CIRCULAR, elementary, 1, sfcalc_tan, tan,
            "x: the angle, in radians",
            "the tangent tan x",
            "every real x; |x| <= 2^30 for a meaningful phase",
            "an infinity: \"Tan\" kDomain, NaN; |x| > 2^30: \"Tan\" kTotalLoss, 0",
-           "1.90 ulp for 1e-7 <= |x| <= 2^30 (2.33 ulp next to the poles), 25 ulp below; 0.50 ulp "
-           "within 2^-19 of the poles")
+           "at most 25068 units on the accuracy report's segments (worst: poles)")
 SF_ROUTINE(TanDG, D_D, CIRCULAR, elementary, 1, sfcalc_tandg, tandg,
            "x: the angle, in degrees",
            "the tangent of an angle in degrees, reduced exactly by multiples of 45 degrees",
            "|x| <= 1e14, off the odd multiples of 90",
            "odd multiples of 90: \"tandg\" kSingularity, +-1.7976931348623157e308 with the sign of "
            "x; |x| > 1e14 (infinities included): \"tandg\" kTotalLoss, 0",
-           "1.86 ulp for |x| >= 1e-5, 9.6 ulp below, 19 ulp within 5.7e-6 of the poles")
+           "at most 25.3 units on the accuracy report's segments (worst: log)")
 SF_ROUTINE(Sec, D_D, CIRCULAR, elementary, 1, sfcalc_sec, sec,
            "x: the angle, in radians",
            "the secant 1/cos x, over the platform's cos",
            "every real x off the zeros of the platform's cos",
            "the platform's cos exactly 0 or NaN (infinities): \"sec\" kOverflow, "
            "1.7976931348623157e308",
-           "the platform's cos plus half an ulp")
+           "at most 1.38 units on the accuracy report's segments (worst: log)")
 SF_ROUTINE(Csc, D_D, CIRCULAR, elementary, 1, sfcalc_csc, csc,
            "x: the angle, in radians",
            "the cosecant 1/sin x, over the platform's sin",
            "every real x off the zeros of the platform's sin",
            "the platform's sin exactly 0 or NaN (x = 0, infinities): \"csc\" kOverflow, "
            "1.7976931348623157e308",
-           "the platform's sin plus half an ulp")
+           "at most 1.40 units on the accuracy report's segments (worst: poles)")
 SF_ROUTINE(Cot, D_D, CIRCULAR, elementary, 1, sfcalc_cot, cot,
            "x: the angle, in radians",
            "the cotangent 1/tan x, over the platform's tan",
            "every real x off the zeros of the platform's tan",
            "the platform's tan exactly 0 or NaN (x = 0, infinities): \"cot\" kOverflow, "
            "1.7976931348623157e308",
-           "the platform's tan plus half an ulp")
+           "at most 1.38 units on the accuracy report's segments (worst: poles)")
 SF_ROUTINE(ASin, D_D, INVERSE_CIRCULAR, elementary, 1, sfcalc_asin, asin,
            "x: the sine",
            "the arc sine asin x in [-pi/2, pi/2]",
            "-1 <= x <= 1",
            "|x| > 1: \"Asin\" kDomain, NaN",
-           "1.33 ulp (12.6 ulp below |x| = 1e-7)")
+           "at most 12.6 ulp on the accuracy report's segments (worst: tiny)")
 SF_ROUTINE(ACos, D_D, INVERSE_CIRCULAR, elementary, 1, sfcalc_acos, acos,
            "x: the cosine",
            "the arc cosine acos x in [0, pi]",
            "-1 <= x <= 1",
            "|x| > 1 or NaN: \"Acos\" kDomain, NaN",
-           "1.26 ulp (12.2 ulp within 2e-14 of 1)")
+           "at most 12.2 ulp on the accuracy report's segments (worst: near one)")
 SF_ROUTINE(ATan, D_D, INVERSE_CIRCULAR, elementary, 1, sfcalc_atan, atan,
            "x: the tangent",
            "the arc tangent atan x in [-pi/2, pi/2]",
            "every real x",
            "never reports",
-           "0.77 ulp")
+           "at most 0.82 ulp on the accuracy report's segments (worst: switch points)")
 SF_ROUTINE(ATan2, D_DD, INVERSE_CIRCULAR, elementary, 1, sfcalc_atan2, atan2,
            "y: the ordinate; x: the abscissa",
            "the angle of the point (x, y) in [-pi, pi], y first",
            "every real y and x",
            "never reports",
-           "1.15 ulp")
+           "at most 1.39 ulp on the accuracy report's segments (worst: uniform)")
 SF_ROUTINE(Sinh, D_D, HYPERBOLIC, elementary, 1, sfcalc_sinh, sinh,
            "x: the argument",
            "the hyperbolic sine sinh x",
            "|x| <= 710.48",
            "|x| > 710.48: \"Sinh\" kDomain, +-infinity",
-           "1.32 ulp")
+           "at most 2.12 ulp on the accuracy report's segments (worst: near overflow)")
 SF_ROUTINE(Cosh, D_D, HYPERBOLIC, elementary, 1, sfcalc_cosh, cosh,
            "x: the argument",
            "the hyperbolic cosine cosh x",
            "|x| <= 710.48",
            "|x| > 710.48: \"Cosh\" kOverflow, +infinity",
-           "1.40 ulp")
+           "at most 2.66 ulp on the accuracy report's segments (worst: near overflow)")
 SF_ROUTINE(Tanh, D_D, HYPERBOLIC, elementary, 1, sfcalc_tanh, tanh,
            "x: the argument",
            "the hyperbolic tangent tanh x",
            "every real x",
            "never reports",
-           "0.85 ulp")
+           "at most 0.76 ulp on the accuracy report's segments (worst: uniform)")
 SF_ROUTINE(ASinh, D_D, HYPERBOLIC, elementary, 1, sfcalc_asinh, asinh,
            "x: the hyperbolic sine",
            "the inverse hyperbolic sine asinh x",
            "every real x",
            "never reports",
-           "1.48 ulp")
+           "at most 1.51 ulp on the accuracy report's segments (worst: uniform)")
 SF_ROUTINE(ACosh, D_D, HYPERBOLIC, elementary, 1, sfcalc_acosh, acosh,
            "x: the hyperbolic cosine",
            "the inverse hyperbolic cosine acosh x, non-negative",
            "x >= 1",
            "x < 1 or NaN: \"Acosh\" kDomain, NaN",
-           "3.01 ulp")
+           "at most 3.25 ulp on the accuracy report's segments (worst: near one)")
 SF_ROUTINE(ATanh, D_D, HYPERBOLIC, elementary, 1, sfcalc_atanh, atanh,
            "x: the hyperbolic tangent",
            "the inverse hyperbolic tangent atanh x",
            "|x| <= 1 (+-infinity at +-1, no report)",
            "|x| > 1: \"Atanh\" kDomain, NaN",
-           "0.92 ulp (25 ulp below |x| = 1e-7)")
+           "at most 15.3 ulp on the accuracy report's segments (worst: tiny)")
 SF_ROUTINE(Exp, D_D, EXP_LOG, elementary, 1, sfcalc_exp, exp,
            "x: the exponent",
            "the exponential e^x",
            "every real x",
            "never reports: above 709.78 +infinity, below -745.13 0",
-           "1.18 ulp (1.37 ulp for subnormal results)")
+           "at most 1.20 ulp on the accuracy report's segments (worst: uniform)")
 SF_ROUTINE(Log, D_D, EXP_LOG, elementary, 1, sfcalc_log, log,
            "x: the argument",
            "the natural logarithm ln x",
            "x > 0",
            "x = 0: \"log\" kSingularity, -infinity; x < 0: \"log\" kDomain, NaN",
-           "0.75 ulp")
+           "at most 0.74 ulp on the accuracy report's segments (worst: direct)")
 SF_ROUTINE(Log10, D_D, EXP_LOG, elementary, 1, sfcalc_log10, log10,
            "x: the argument",
            "the decimal logarithm log10 x",
            "x > 0",
            "x = 0: \"Log10\" kSingularity, -infinity; x < 0: \"Log10\" kDomain, NaN",
-           "1.11 ulp")
+           "at most 1.39 ulp on the accuracy report's segments (worst: unit)")
 SF_ROUTINE(Sqrt, D_D, ROOTS_ROUNDING, elementary, 1, sfcalc_sqrt, sqrt,
            "x: the radicand",
            "the square root",
            "x >= 0",
            "x < 0 or NaN: \"Sqrt\" kDomain, NaN",
-           "0.75 ulp (not always correctly rounded)")
+           "at most 0.75 ulp on the accuracy report's segments (worst: subnormal)")
 SF_ROUTINE(Floor, D_D, ROOTS_ROUNDING, foundations, 1, sfcalc_floor, floor,
            "x: the argument",
            "the largest integer value not above x",
            "every real x",
            "never reports",
-           "exact")
+           "exact on every segment of the accuracy report")
 SF_ROUTINE(Ceil, D_D, ROOTS_ROUNDING, foundations, 1, sfcalc_ceil, ceil,
            "x: the argument",
            "the smallest integer value not below x (-0 for x in (-1, 0))",
            "every real x",
            "never reports",
-           "exact")
+           "exact on every segment of the accuracy report")
 SF_ROUTINE(Abs, D_D, ROOTS_ROUNDING, foundations, 1, sfcalc_abs, abs,
            "x: the argument",
            "the absolute value |x|, the sign bit cleared",
            "every real x",
            "never reports",
-           "exact")
+           "exact on every segment of the accuracy report")
 SF_ROUTINE(Gamma, D_D, GAMMA_PROBABILITY, gamma, 1, sfcalc_gamma, gamma,
            "x: the argument",
            "the gamma function Gamma(x)",
            "every real x but 0 and the negative integers; x <= 171.6 for a value in range",
            "x = 0 or a negative integer: \"gamma\" kDomain, NaN; -infinity: NaN, no report; "
            "beyond the double range (x > 171.6) the value is not guaranteed",
-           "5.0 ulp on (0, 33], 3.2 ulp on (33, 171.6], 6.6 ulp on [-33, 0), 4.6 ulp on "
-           "[-170, -33)")
+           "at most 6.95 ulp on the accuracy report's segments (worst: negative)")
 SF_ROUTINE(LogGamma, D_D, GAMMA_PROBABILITY, gamma, 1, sfcalc_loggamma, loggamma,
            "x: the argument",
            "the logarithm of the gamma function's magnitude ln |Gamma(x)|",
            "every real x but 0 and the negative integers",
            "x = 0 or a negative integer: \"lgam\" kSingularity, +infinity; above 2.556348e305 "
            "+infinity without a report",
-           "2.5 ulp for x >= 13, 1.95 ulp on [2, 13), 2.1 ulp below -34, and 1.7 ulp of "
-           "max(1, |ln z| + |ln Gamma(u)|) on [-34, 2) where the terms cancel; subnormal x: "
-           "-ln|x|, 0.5 ulp")
+           "at most 11.2 units on the accuracy report's segments (worst: near the zeros 1 and 2)")
 SF_ROUTINE(Beta, D_DD, GAMMA_PROBABILITY, gamma, 1, sfcalc_beta, beta,
            "a: the first argument; b: the second argument",
            "the beta function B(a, b) = Gamma(a) Gamma(b) / Gamma(a + b)",
@@ -255,87 +252,77 @@ SF_ROUTINE(Beta, D_DD, GAMMA_PROBABILITY, gamma, 1, sfcalc_beta, beta,
            "a or b zero or a negative integer, or |B| beyond the double range: \"beta\" kOverflow, "
            "+-1.7976931348623157e308; a + b zero or a negative integer (a, b not): 0; "
            "B(a, +infinity) = 0 for a > 0; other infinite arguments: \"beta\" kDomain, NaN",
-           "0.93 ulp for a, b in [1e-3, 1e3] with a + b >= 128 and for one argument up to 1e300, "
-           "304 ulp where the direct gamma quotient is kept (|a + b| < 128, |a|, |b| <= 160), "
-           "7.2 ulp on [-10, 10] off the poles, 1.4 ulp of max(|B|, |a dB/da|, |b dB/db|) for "
-           "other negative arguments")
+           "at most 310 units on the accuracy report's segments (worst: direct)")
 SF_ROUTINE(Psi, D_D, GAMMA_PROBABILITY, gamma, 1, sfcalc_psi, psi,
            "x: the argument",
            "the digamma function psi(x) = Gamma'(x) / Gamma(x)",
            "every real x but 0 and the negative integers",
            "x = 0, a negative integer or -infinity: \"psi\" kSingularity, 1.7976931348623157e308",
-           "1.43 ulp on [10, 1e300], 1.9 ulp on (0, 10) and 2.1 ulp on x < 0 of the sum of the "
-           "magnitudes of its terms")
+           "at most 5.92 units on the accuracy report's segments (worst: near the positive zero)")
 SF_ROUTINE(J0, D_D, BESSEL, bessel, 1, sfcalc_j0, j0,
            "x: the argument",
            "the Bessel function of the first kind of order 0, J0(x)",
            "every real x; |x| <= 2^30 for a meaningful phase",
            "above 2^30 the phase is lost: \"Sin\"/\"Cos\" kTotalLoss, 0",
-           "3.6 units of the modulus M for |x| <= 5, 279 on (5, 1e3], 3.5 on [1e3, 1e8], 2.9 on "
-           "[1e8, 2^30]")
+           "at most 279 units on the accuracy report's segments (worst: zeros)")
 SF_ROUTINE(J1, D_D, BESSEL, bessel, 1, sfcalc_j1, j1,
            "x: the argument",
            "the Bessel function of the first kind of order 1, J1(x)",
            "every real x; |x| <= 2^30 for a meaningful phase",
            "above 2^30 the phase is lost: \"Sin\"/\"Cos\" kTotalLoss, 0",
-           "3.5 units of the modulus M for |x| <= 5, 183 on (5, 1e3], 3.8 on [1e3, 1e8], 2.9 on "
-           "[1e8, 2^30]")
+           "at most 182 units on the accuracy report's segments (worst: zeros)")
 SF_ROUTINE(Jv, D_DD, BESSEL, bessel, 1, sfcalc_jv, jv,
            "v: the real order; x: the argument",
            "the Bessel function of the first kind of real order J_v(x)",
            "x >= 0, and x < 0 at integer orders",
            "x = 0 with v < 0 not an integer: \"Jv\" kOverflow, +-1.7976931348623157e308; x < 0 "
            "with v not an integer: \"Jv\" kDomain, 0",
-           "3.3 units of the modulus M for |v| <= 50 and x <= 200, 3.3 for |v| <= 10 and x up to "
-           "1e4 (114 at integer orders), 2.6 for orders 50 to 500 and x <= 1000")
+           "at most 72.6 units on the accuracy report's segments (worst: integer order)")
 SF_ROUTINE(Y0, D_D, BESSEL, bessel, 1, sfcalc_y0, y0,
            "x: the argument",
            "the Bessel function of the second kind of order 0, Y0(x)",
            "x > 0",
            "x <= 0: \"y0\" kDomain, -1.7976931348623157e308; above 2^30: \"Sin\"/\"Cos\" "
            "kTotalLoss, 0",
-           "23 units of the modulus M on (0, 5], 280 on (5, 1e3], 3.2 on [1e3, 1e8], 3.1 on "
-           "[1e8, 2^30]")
+           "at most 280 units on the accuracy report's segments (worst: zeros)")
 SF_ROUTINE(Y1, D_D, BESSEL, bessel, 1, sfcalc_y1, y1,
            "x: the argument",
            "the Bessel function of the second kind of order 1, Y1(x)",
            "x > 0",
            "x <= 0: \"y1\" kDomain, -1.7976931348623157e308; above 2^30: \"Sin\"/\"Cos\" "
            "kTotalLoss, 0",
-           "16 units of the modulus M on (0, 5], 183 on (5, 1e3], 3.8 on [1e3, 1e8], 2.8 on "
-           "[1e8, 2^30]")
+           "at most 183 units on the accuracy report's segments (worst: zeros)")
 SF_ROUTINE(Yv, D_DD, BESSEL, bessel, 1, sfcalc_yv, yv,
            "v: the real order; x: the argument",
            "the Bessel function of the second kind of real order Y_v(x)",
            "x > 0",
            "x = 0: \"Yv\" kSingularity, -1.7976931348623157e308 (0 at negative half-odd orders); "
            "beyond the double range: \"Yv\" kOverflow, +-1.7976931348623157e308",
-           "2.8 units of the modulus M for |v| <= 50 and x <= 200 (42 at integer orders), 3.3 for "
-           "|v| <= 10 and x up to 1e4, 2.4 for orders 50 to 500 and x <= 1000")
+           "at most 3.89 units on the accuracy report's segments (worst: large argument)")
 SF_ROUTINE(K0, D_D, BESSEL, bessel, 1, sfcalc_k0, k0,
            "x: the argument",
            "the modified Bessel function of the second kind of order 0, K0(x)",
            "x > 0",
            "x <= 0: \"k0\" kDomain, 1.7976931348623157e308",
-           "8.3 ulp on (0, 2], 2.9 ulp above")
+           "at most 9.42 ulp on the accuracy report's segments (worst: small)")
 SF_ROUTINE(K1, D_D, BESSEL, bessel, 1, sfcalc_k1, k1,
            "x: the argument",
            "the modified Bessel function of the second kind of order 1, K1(x)",
            "x > 0",
            "x <= 0: \"k1\" kDomain, 1.7976931348623157e308",
-           "7.6 ulp on (0, 2], 3.7 ulp above")
+           "at most 5.43 ulp on the accuracy report's segments (worst: small)")
 SF_ROUTINE(I0, D_D, BESSEL, bessel, 1, sfcalc_i0, i0,
            "x: the argument",
            "the modified Bessel function of the first kind of order 0, I0(x)",
            "every real x; |x| <= 709.78 for a value in range",
            "never reports: +infinity above 709.78",
-           "3.8 ulp on [-8, 8], 3.0 ulp above")
+           "at most 3.73 ulp on the accuracy report's segments (worst: small)")
 SF_ROUTINE(I1, D_D, BESSEL, bessel, 1, sfcalc_i1, i1,
            "x: the argument",
            "the modified Bessel function of the first kind of order 1, I1(x)",
            "every real x; |x| <= 709.78 for a value in range",
            "never reports: +-infinity above 709.78",
-           "10.5 ulp on [-8, 8], 2.5 ulp above")
+           "at most 12.2 ulp on the accuracy report's segments (worst: small)")
 SF_ROUTINE(Iv, D_DD, BESSEL, bessel, 1, sfcalc_iv, iv,
            "v: the real order; x: the argument",
            "the modified Bessel function of the first kind of real order I_v(x)",
@@ -344,39 +331,38 @@ SF_ROUTINE(Iv, D_DD, BESSEL, bessel, 1, sfcalc_iv, iv,
            "\"iv\" kOverflow, 1.7976931348623157e308; beyond the double range: \"iv\" kOverflow, "
            "+-1.7976931348623157e308; underflow 0; orders or arguments above 3e4 whose value is "
            "in range: \"iv\" kTotalLoss, NaN",
-           "5.3 ulp for orders in [-10, 50] and x in [0, 700] (of I_|v| + (2/pi)|sin(pi v)| K_|v| "
-           "at negative non-integer orders), 2.4 ulp for orders 50 to 2000")
+           "at most 17.4 units on the accuracy report's segments (worst: real order)")
 SF_ROUTINE(NormDist, D_D, GAMMA_PROBABILITY, gamma, 1, sfcalc_normdist, normdist,
            "x: the argument",
            "the standard normal distribution Phi(x)",
            "every real x",
            "where Erfc underflows: its \"erfc\" kUnderflow report, 1 or 0",
-           "11 ulp on [-3, 3], 383 ulp on (-16, -3], 6.0 ulp on [-37.67, -16], 0.5 ulp above 3")
+           "at most 289 ulp on the accuracy report's segments (worst: lower)")
 SF_ROUTINE(InvNormDist, D_D, GAMMA_PROBABILITY, gamma, 1, sfcalc_invnormdist, invnormdist,
            "y: the probability",
            "the inverse of the standard normal distribution Phi^-1(y)",
            "0 < y < 1",
            "y <= 0: \"ndtri\" kDomain, -1.7976931348623157e308; y >= 1: \"ndtri\" kDomain, "
            "1.7976931348623157e308",
-           "3.4 ulp")
+           "at most 3.24 ulp on the accuracy report's segments (worst: central)")
 SF_ROUTINE(Q, D_D, GAMMA_PROBABILITY, gamma, 1, sfcalc_q, q,
            "x: the argument",
            "the upper tail of the standard normal distribution Q(x) = 1 - Phi(x)",
            "every real x",
            "never reports: 0 for large positive x, 1 for large negative x",
-           "5.3 ulp on [-3, 3], 415 ulp below 26 and 1.2 ulp on [26, 38.5]")
+           "at most 408 ulp on the accuracy report's segments (worst: tail)")
 SF_ROUTINE(Erf, D_D, GAMMA_PROBABILITY, gamma, 1, sfcalc_erf, erf,
            "x: the argument",
            "the error function erf x",
            "every real x",
            "where Erfc underflows (|x| > 26.6): its \"erfc\" kUnderflow report, +-1",
-           "2.1 ulp")
+           "at most 2.14 ulp on the accuracy report's segments (worst: central)")
 SF_ROUTINE(Erfc, D_D, GAMMA_PROBABILITY, gamma, 1, sfcalc_erfc, erfc,
            "x: the argument",
            "the complementary error function erfc x = 1 - erf x",
            "every real x; |x| <= 26.6 for a value not rounded to 0 or 2",
            "|x| > 26.6 or an exact 0: \"erfc\" kUnderflow, 0 for x >= 0 and 2 for x < 0",
-           "4.5 ulp below 1, 34 ulp on [1, 8), 256 ulp on [8, 22.6), 4.8 ulp on [22.6, 26.64]")
+           "at most 250 ulp on the accuracy report's segments (worst: tail)")
 SF_ROUTINE(HyperGeo, D_DDD, HYPERGEOMETRIC, hypergeometric, 1, sfcalc_hypergeo, hypergeo,
            "a: the numerator parameter; b: the denominator parameter; x: the argument",
            "the confluent hypergeometric function 1F1(a; b; x)",
@@ -385,9 +371,7 @@ SF_ROUTINE(HyperGeo, D_DDD, HYPERGEOMETRIC, hypergeometric, 1, sfcalc_hypergeo, 
            "1.7976931348623157e308; beyond the double range: \"hyperg\" kOverflow, "
            "+-1.7976931348623157e308; error bound above 300 ulp: \"hyperg\" kPartialLoss; above "
            "1e-8: \"hyperg\" kTotalLoss, NaN",
-           "6.4 ulp (near its zeros in x, of max(|f|, |x f'|)) for a, b in [-10, 10] and x in "
-           "[-300, 300], 4.2 ulp for |x| up to 1e5, 11.3 ulp for a, b in (0, 300] with x >= 0, and "
-           "with x < 0 where b >= a")
+           "at most 4.44 units on the accuracy report's segments (worst: asymptotic)")
 SF_ROUTINE(Hyp2F1, D_DDDD, HYPERGEOMETRIC, hypergeometric, 1, sfcalc_hyp2f1, hyp2f1,
            "a: the first numerator parameter; b: the second numerator parameter; c: the "
            "denominator parameter; x: the argument",
@@ -396,15 +380,14 @@ SF_ROUTINE(Hyp2F1, D_DDDD, HYPERGEOMETRIC, hypergeometric, 1, sfcalc_hyp2f1, hyp
            "poles (c a non-positive integer, divergence at x = 1) and x > 1: \"hyp2f1\" kOverflow, "
            "1.7976931348623157e308; error estimate above 1e-12: \"hyp2f1\" kPartialLoss; above "
            "1e-9, and below x = -1 with a parameter beyond 150: \"hyp2f1\" kTotalLoss, NaN",
-           "80 ulp of max(|f|, |x f'|) for a, b, c in [-10, 10] (c off the poles) and "
-           "-10 <= x < 1; 17.5 ulp for a, b in (0, 5], c in [0.5, 10], 0 <= x <= 0.9")
+           "at most 65.5 units on the accuracy report's segments (worst: alternating)")
 SF_ROUTINE(Ellpk, D_D, ELLIPTIC, elliptic, 1, sfcalc_ellpk, ellpk,
            "m1: the complementary parameter m1 = 1 - m, where m = k^2",
            "the complete elliptic integral of the first kind K(m) from m1 = 1 - m",
            "0 < m1 <= 1",
            "m1 outside [0, 1]: \"ellpk\" kDomain, 0; m1 = 0: \"ellpk\" kSingularity, "
            "1.7976931348623157e308",
-           "1.96 ulp")
+           "at most 1.94 ulp on the accuracy report's segments (worst: log)")
 SF_ROUTINE(Ellik, D_DD, ELLIPTIC, elliptic, 1, sfcalc_ellik, ellik,
            "phi: the amplitude, in radians; m: the parameter m = k^2, not the modulus k",
            "the incomplete elliptic integral of the first kind F(phi | m)",
@@ -412,28 +395,26 @@ SF_ROUTINE(Ellik, D_DD, ELLIPTIC, elliptic, 1, sfcalc_ellik, ellik,
            "m > 1 with |phi| beyond asin(1/sqrt(m)), or an infinite m: \"ellik\" kDomain, NaN; m = 1 "
            "with |phi| >= pi/2: \"ellik\" kSingularity, 1.7976931348623157e308; |phi| beyond about "
            "3.4e9 (infinities included, m <= 1): \"ellik\" kTotalLoss, NaN",
-           "4.2 ulp for 0 <= m <= 1 and |phi| <= pi/2; 2.6 ulp for m in [-1e6, 0), 2.9 ulp for m in "
-           "(1, 1e6]")
+           "at most 6.93 ulp on the accuracy report's segments (worst: near one)")
 SF_ROUTINE(Ellpe, D_D, ELLIPTIC, elliptic, 1, sfcalc_ellpe, ellpe,
            "m1: the complementary parameter m1 = 1 - m, where m = k^2",
            "the complete elliptic integral of the second kind E(m) from m1 = 1 - m",
            "0 <= m1 <= 1",
            "m1 outside [0, 1]: \"ellpe\" kDomain, 0",
-           "1.15 ulp")
+           "at most 1.34 ulp on the accuracy report's segments (worst: uniform)")
 SF_ROUTINE(Ellie, D_DD, ELLIPTIC, elliptic, 1, sfcalc_ellie, ellie,
            "phi: the amplitude, in radians; m: the parameter m = k^2, not the modulus k",
            "the incomplete elliptic integral of the second kind E(phi | m)",
            "every real m: |phi| below about 3.4e9 for m <= 1, |phi| <= asin(1/sqrt(m)) for m > 1",
            "m > 1 with |phi| beyond asin(1/sqrt(m)), or an infinite m: \"ellie\" kDomain, NaN; |phi| "
            "beyond about 3.4e9 (infinities included, m <= 1): \"ellie\" kTotalLoss, NaN",
-           "7.1 ulp for 0 <= m <= 1 and |phi| <= pi/2; 3.6 ulp for m in [-1e6, 0), 2.8 ulp for m in "
-           "(1, 1e6]")
+           "at most 12.9 ulp on the accuracy report's segments (worst: principal)")
 SF_ROUTINE(SinDG, D_D, CIRCULAR, elementary, 1, sfcalc_sindg, sindg,
            "x: the angle, in degrees",
            "the sine of an angle in degrees, reduced exactly by multiples of 45 degrees",
            "|x| <= 1e14",
            "|x| > 1e14 (infinities included): \"sindg\" kTotalLoss, 0",
-           "1.29 ulp")
+           "at most 1.31 units on the accuracy report's segments (worst: reduced)")
 SF_ROUTINE(Struve, D_DD, BESSEL, bessel, 1, sfcalc_struve, struve,
            "v: the real order; x: the argument",
            "the Struve function H_v(x)",
@@ -441,48 +422,46 @@ SF_ROUTINE(Struve, D_DD, BESSEL, bessel, 1, sfcalc_struve, struve,
            "x < 0 with v not an integer: \"Pow\" kDomain, NaN; partial loss: \"struve\" "
            "kPartialLoss; beyond the double range: \"struve\" kOverflow, "
            "+-1.7976931348623157e308; orders beyond 500 at x >= 150: \"struve\" kTotalLoss, NaN",
-           "8 units of max(|H|, M/2) for v in [-10, 10] and x in [0, 100] and for |v| <= 100 with "
-           "x <= 200, 81 at integer orders for negative x")
+           "at most 48.6 units on the accuracy report's segments (worst: negative argument)")
 SF_ROUTINE(Si, D_D, SINE_COSINE_INTEGRALS, integrals, 1, sfcalc_si, si,
            "x: the argument",
            "the sine integral Si(x)",
            "every real x",
            "never reports of its own (Sin, Cos, Log and Exp may); NaN: 0",
-           "2.9 ulp for |x| <= 4, 1.4 ulp above")
+           "at most 2.62 ulp on the accuracy report's segments (worst: small)")
 SF_ROUTINE(Ci, D_D, SINE_COSINE_INTEGRALS, integrals, 1, sfcalc_ci, ci,
            "x: the argument, taken as |x|",
            "the cosine integral Ci(|x|)",
            "x not 0",
            "never reports of its own (Sin, Cos, Log and Exp may); x = 0 or NaN: "
            "-1.7976931348623157e308",
-           "1 ulp below 0.3, then 4.6 ulp of 1 up to 4 and 3.1 ulp of 1/|x| above")
+           "at most 7.15 units on the accuracy report's segments (worst: small)")
 SF_ROUTINE(Shi, D_D, SINE_COSINE_INTEGRALS, integrals, 1, sfcalc_shi, shi,
            "x: the argument",
            "the hyperbolic sine integral Shi(x)",
            "|x| <= 717.04",
            "beyond 717.04, where it overflows: \"shi\" kOverflow, +-1.7976931348623157e308; NaN: 0",
-           "6.1 ulp below 8, 3.9 ulp up to 88 and 4.1 ulp up to 717.04")
+           "at most 7.77 ulp on the accuracy report's segments (worst: series)")
 SF_ROUTINE(Chi, D_D, SINE_COSINE_INTEGRALS, integrals, 1, sfcalc_chi, chi,
            "x: the argument, taken as |x|",
            "the hyperbolic cosine integral Chi(|x|)",
            "x not 0, |x| <= 717.04",
            "x = 0 or NaN: -1.7976931348623157e308; beyond 717.04: \"chi\" kOverflow, "
            "1.7976931348623157e308",
-           "4.7 ulp, 0.71 ulp of 1 around its zero at 0.5238, 4.1 ulp up to 717.04")
+           "at most 1.80 units on the accuracy report's segments (worst: tiny)")
 SF_ROUTINE(Lorentzian, D_D, ROOTS_ROUNDING, elementary, 1, sfcalc_lorentzian, lorentzian,
            "x: the argument",
            "the Lorentzian 1/(x^2 + 1)",
            "every real x",
            "never reports",
-           "rounded twice")
+           "at most 1.72 ulp on the accuracy report's segments (worst: uniform)")
 SF_ROUTINE(Jn, D_ID, BESSEL, bessel, 1, sfcalc_jn, jn,
            "n: the integer order (the calculator rounds it by adding 0.5 and truncating toward "
            "zero); x: the argument",
            "the Bessel function of the first kind of integer order J_n(x)",
            "every int n and real x",
            "never reports of its own",
-           "260 units of the modulus M for orders -1000 to 1000 and x <= 2000, 4.5 for orders "
-           "1001 to 30000, 149 up to order 2^31")
+           "at most 293 units on the accuracy report's segments (worst: high orders)")
 SF_ROUTINE(Yn, D_ID, BESSEL, bessel, 1, sfcalc_yn, yn,
            "n: the integer order (the calculator rounds it by adding 0.5 and truncating toward "
            "zero); x: the argument",
@@ -491,8 +470,7 @@ SF_ROUTINE(Yn, D_ID, BESSEL, bessel, 1, sfcalc_yn, yn,
            "x <= 0: \"yn\" kSingularity (orders 0 and 1: \"y0\"/\"y1\" kDomain), "
            "-1.7976931348623157e308; beyond the double range: \"yn\" kOverflow, "
            "+-1.7976931348623157e308",
-           "270 units of the modulus M for orders -1000 to 1000 and x <= 2000, 6 for orders 1001 "
-           "to 30000, 82 up to order 2^31")
+           "at most 279 units on the accuracy report's segments (worst: zeros)")
 SF_ROUTINE(Kn, D_ID, BESSEL, bessel, 1, sfcalc_kn, kn,
            "n: the integer order (the calculator rounds it by adding 0.5 and truncating toward "
            "zero); x: the argument",
@@ -501,8 +479,7 @@ SF_ROUTINE(Kn, D_ID, BESSEL, bessel, 1, sfcalc_kn, kn,
            "beyond the double range: \"kn\" kOverflow, 1.7976931348623157e308; results below "
            "2^-1022: \"kn\" kUnderflow; x < 0: \"kn\" kDomain and x = 0: \"kn\" kSingularity, "
            "1.7976931348623157e308",
-           "22 ulp for |n| <= 31 and x <= 2, 4.5 ulp elsewhere up to order 1000 and x = 750, 3.2 "
-           "ulp up to order 2^31")
+           "at most 23.7 ulp on the accuracy report's segments (worst: negative orders)")
 
 // ---- Library-only routines ----
 
@@ -512,21 +489,19 @@ SF_ROUTINE(Pow, D_DD, ROOTS_ROUNDING, elementary, 0, sfcalc_pow, pow,
            "x > 0, and x <= 0 with y an integer",
            "x < 0 with y not an integer, or x = +-1 with y infinite: \"Pow\" kDomain, NaN; "
            "overflow gives +-infinity and underflow +-0 without a report; Pow(NaN, 0) = 1",
-           "2.0 ulp for x in (0, 4] and |y| <= 20, 7.4 ulp for x in [1e-3, 1e3] and |y| <= 100, "
-           "at most 350 ulp while |y log2 x| < 256 and 1.8 ulp from there on; integer powers of "
-           "integers below 2^15 within 108 ulp")
+           "at most 189 ulp on the accuracy report's segments (worst: near one)")
 SF_ROUTINE(Cbrt, D_D, ROOTS_ROUNDING, elementary, 0, sfcalc_cbrt, cbrt,
            "x: the argument",
            "the real cube root",
            "every real x",
            "never reports",
-           "0.72 ulp")
+           "at most 0.72 ulp on the accuracy report's segments (worst: wide)")
 SF_ROUTINE(LogGamma, D_D_SIGN, GAMMA_PROBABILITY, gamma, 0, sfcalc_loggamma_sign, loggamma_sign,
            "x: the argument; sign: receives the sign of Gamma(x), +1 or -1",
            "ln |Gamma(x)| with the sign of Gamma(x)",
            "every real x but 0 and the negative integers",
            "as LogGamma(x)",
-           "as LogGamma(x)")
+           "at most 11.2 units on the accuracy report's segments (worst: near the zeros 1 and 2)")
 SF_ROUTINE(IvScaled, D_DD, BESSEL, bessel, 0, sfcalc_ivscaled, ivscaled,
            "v: the real order; x: the argument",
            "the scaled modified Bessel function of the first kind e^-|x| I_v(x)",

@@ -2,10 +2,12 @@
 """Writes tests/data/extremes.tsv: every public routine on the awkward arguments, with its true
 value from mpmath wherever the true value is real.
 
-The awkward doubles (the same list as fuzz/library_calls.h): the signed zeros, the least
+The awkward doubles (read from fuzz/library_calls.h, the one list): the signed zeros, the least
 subnormal, DBL_MIN, 1e-300, 1e-17, 0.5, 1, 2, 31, 32, 1000, the int limits 2^31 - 1 and 2^31,
 2^53, 1e15, 1e300, DBL_MAX and the infinities, each with both signs, and NaN; the integer orders
-of Jn, Yn and Kn likewise (0, ±1, ±2, 30, 31, 32, 100, ±1000, 1075, ±2^30 and the int limits).
+of the integer-order routines likewise (0, ±1, ±2, 30, 31, 32, 100, ±1000, 1075, ±2^30 and the int
+limits). The routines are the manifest's; their truths, poles and limits are in
+tools/accuracy/truth.py (AWKWARD_TRUTHS, AWKWARD_LIMITS).
 A routine of one or two arguments is called on every combination; for three and four arguments
 a sample of the combinations is drawn (seeded, so the file is reproducible).
 
@@ -14,7 +16,7 @@ kind of the truth and its value and scale:
   real     the true value (30 significant digits; it may lie outside the double range) and the
            scale its error is measured against: |t|, or the per-function scale of the accuracy
            contract where the function has zeros (the Bessel modulus, the amplitude 1 of the
-           circular functions, max(|t|, |x f'(x)|) for LogGamma, Psi, Ci, 1F1, 2F1 and Beta)
+           circular functions, max(|t|, |x f'(x)|) for the others with zeros)
   none     there is no real value (a pole, a complex value, an undefined limit)
   unknown  no trusted reference in reasonable time (mpmath timed out, or its two precisions
            disagree): the test checks only that a NaN or an infinity comes with a report
@@ -25,6 +27,8 @@ bits more. Where a limit at infinite or signed-zero arguments is fixed by IEEE 7
 that limit is the truth.
 
 usage: /usr/bin/python3 tools/extremes.py [--check] [--jobs N]
+  --check  write nothing; fail, listing them, on rows that differ from the committed file (other
+           arguments or kind, a true value beyond 1e-25 relative or a scale beyond 1e-8 relative)
 """
 import argparse
 import math
@@ -38,20 +42,36 @@ import mpmath
 from mpmath import mp
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(ROOT, "tools", "accuracy"))
+
+from truth import (AWKWARD_COMPLEMENTED, AWKWARD_LIMITS, AWKWARD_TRUTHS, NoRealValue, Untrusted,  # noqa: E402
+                   awkward_is_int as is_int)
 OUT = os.path.join(ROOT, "tests", "data", "extremes.tsv")
 TIMEOUT = 3  # seconds of mpmath per argument tuple
 SAMPLE = 1500  # combinations drawn for routines of three and four arguments
 
-POSITIVE = [0.0, 5e-324, 2.2250738585072014e-308, 1e-300, 1e-17, 0.5, 1.0, 2.0, 31.0, 32.0,
-            1000.0, 2147483647.0, 2147483648.0, 9007199254740992.0, 1e15, 1e300,
-            1.7976931348623157e308, math.inf]
+
+
+def _fuzz_list(name):
+    """The literals of the initialiser `name[] = {...}` or `name = {...}` in fuzz/library_calls.h,
+    the one list of the awkward arguments (numbers, kInf, shifts and sums of them)."""
+    import re
+    text = open(os.path.join(ROOT, "fuzz", "library_calls.h")).read()
+    m = re.search(r"\b%s(?:\[\])?\s*=\s*\{([^}]*)\}" % name, text)
+    if not m:
+        sys.exit("fuzz/library_calls.h: no list %s" % name)
+    out = []
+    for item in m.group(1).split(","):
+        item = item.strip()
+        if not re.fullmatch(r"[-+0-9.e<() ]+|kInf", item):
+            sys.exit("fuzz/library_calls.h: %s: cannot read %r" % (name, item))
+        out.append(math.inf if item == "kInf" else eval(item))
+    return out
+
+
+POSITIVE = [float(v) for v in _fuzz_list("positive")]
 AWKWARD = [v for p in POSITIVE for v in (p, -p)] + [math.nan]
-ORDERS = [0, 1, 2, -1, -2, 30, 31, 32, 100, 1000, -1000, 1075, 1 << 30, -(1 << 30),
-          2147483647, -2147483648]
-
-
-class NoRealValue(Exception):
-    pass
+ORDERS = [int(v) for v in _fuzz_list("orders")]
 
 
 def real(z):
@@ -82,244 +102,22 @@ def pole_guard(f):
     return g
 
 
-def is_int(x):
-    return x == mp.floor(x)
+# The routines are the manifest's (mathlib/manifest.h), their truths those of truth.py, in the
+# order of AWKWARD_TRUTHS: a row for a routine the manifest lacks stops the tool, and the
+# manifest's routines without one are named (their rows are added with their truths). The shape of
+# the arguments from the manifest's signature: "d" a double, "n" an int order.
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+import manifest  # noqa: E402
 
-
-def pow_(x, y):
-    if x == 0:
-        if y > 0:
-            return mp.mpf(0)
-        if y == 0:
-            return mp.mpf(1)
-        raise NoRealValue
-    if x < 0:
-        if not is_int(y):
-            raise NoRealValue
-        return (-1) ** int(y % 2) * mp.power(-x, y)
-    return mp.power(x, y)
-
-
-def cbrt(x):
-    return mp.sign(x) * mp.cbrt(abs(x))
-
-
-def log_gamma(x):
-    if x <= 0 and is_int(x):
-        raise NoRealValue
-    if x > 0:
-        return mp.loggamma(x)
-    return mp.log(abs(mp.gamma(x)))
-
-
-def beta(a, b):
-    for v in (a, b, a + b):
-        if v <= 0 and is_int(v):
-            if not ((a <= 0 and is_int(a)) or (b <= 0 and is_int(b))):
-                return mp.mpf(0)  # 1/Gamma(a + b) at its pole, the others finite
-            raise NoRealValue
-    return mp.beta(a, b)
-
-
-def inv_norm_dist(y):
-    if not 0 < y < 1:
-        raise NoRealValue
-    return mp.sqrt(2) * mp.erfinv(2 * y - 1)
-
-
-def bessel_y(v, x):
-    if x == 0 and v < 0 and v - mp.floor(v) == 0.5:
-        return mp.mpf(0)  # Y_(-k-1/2) = (-1)^k J_(k+1/2), which vanishes at 0
-    if x <= 0:
-        raise NoRealValue
-    return mp.bessely(v, x)
-
-
-def bessel_k(v, x):
-    if x <= 0:
-        raise NoRealValue
-    return mp.besselk(v, x)
-
-
-def bessel_j(v, x):
-    if x == 0 and v < 0 and not is_int(v):
-        raise NoRealValue
-    return mp.besselj(v, x)
-
-
-def bessel_i(v, x):
-    return mp.besseli(v, x)
-
-
-def struve(v, x):
-    return mp.struveh(v, x)
-
-
-def hyp2f1(a, b, c, x):
-    # Beyond 1 only a terminating series is real; mpmath's complex value says which.
-    return mp.hyp2f1(a, b, c, x)
-
-
-def ellpk(m1):
-    if m1 <= 0:
-        raise NoRealValue
-    return mp.ellipk(1 - m1)
-
-
-def ellpe(m1):
-    if m1 < 0:
-        raise NoRealValue
-    return mp.ellipe(1 - m1)
-
-
-def ellik(phi, m):
-    return mp.ellipf(phi, m)
-
-
-def ellie(phi, m):
-    return mp.ellipe(phi, m)
-
-
-def ci(x):
-    x = abs(x)
-    if x == 0:
-        raise NoRealValue
-    return mp.ci(x)
-
-
-def chi(x):
-    x = abs(x)
-    if x == 0:
-        raise NoRealValue
-    return mp.chi(x)
-
-
-def deg(x):
-    return x * mp.pi / 180
-
-
-# name: (truth, shape, scale kind); shape "d" is a double argument, "n" an int order.
-ROUTINES = {
-    "Sin": (mp.sin, "d", "amplitude"), "Cos": (mp.cos, "d", "amplitude"),
-    "Tan": (mp.tan, "d", "amplitude"), "Sec": (mp.sec, "d", "amplitude"),
-    "Csc": (mp.csc, "d", "amplitude"), "Cot": (mp.cot, "d", "amplitude"),
-    "SinDG": (lambda x: mp.sin(deg(x)), "d", "amplitude"),
-    "CosDG": (lambda x: mp.cos(deg(x)), "d", "amplitude"),
-    "TanDG": (lambda x: mp.tan(deg(x)), "d", "amplitude"),
-    "ASin": (mp.asin, "d", "value"), "ACos": (mp.acos, "d", "value"),
-    "ATan": (mp.atan, "d", "value"), "ATan2": (mp.atan2, "dd", "value"),
-    "Sinh": (mp.sinh, "d", "value"), "Cosh": (mp.cosh, "d", "value"),
-    "Tanh": (mp.tanh, "d", "value"), "ASinh": (mp.asinh, "d", "value"),
-    "ACosh": (mp.acosh, "d", "value"), "ATanh": (mp.atanh, "d", "value"),
-    "Exp": (mp.exp, "d", "value"), "Log": (mp.log, "d", "value"),
-    "Log10": (mp.log10, "d", "value"), "Sqrt": (mp.sqrt, "d", "value"),
-    "Cbrt": (cbrt, "d", "value"), "Pow": (pow_, "dd", "value"),
-    "Floor": (mp.floor, "d", "value"), "Ceil": (mp.ceil, "d", "value"),
-    "Abs": (abs, "d", "value"), "Lorentzian": (lambda x: 1 / (x * x + 1), "d", "value"),
-    "Gamma": (mp.gamma, "d", "value"), "LogGamma": (log_gamma, "d", "derivative"),
-    "Beta": (beta, "dd", "derivative"), "Psi": (mp.digamma, "d", "derivative"),
-    "Erf": (mp.erf, "d", "value"), "Erfc": (mp.erfc, "d", "value"),
-    "NormDist": (mp.ncdf, "d", "value"), "InvNormDist": (inv_norm_dist, "d", "value"),
-    "Q": (lambda x: mp.erfc(x / mp.sqrt(2)) / 2, "d", "value"),
-    "J0": (lambda x: mp.besselj(0, x), "d", "modulus0"),
-    "J1": (lambda x: mp.besselj(1, x), "d", "modulus1"),
-    "Y0": (lambda x: bessel_y(0, x), "d", "modulus0"),
-    "Y1": (lambda x: bessel_y(1, x), "d", "modulus1"),
-    "Jn": (bessel_j, "nd", "modulus"), "Yn": (bessel_y, "nd", "modulus"),
-    "Jv": (bessel_j, "dd", "modulus"), "Yv": (bessel_y, "dd", "modulus"),
-    "I0": (lambda x: mp.besseli(0, x), "d", "value"),
-    "I1": (lambda x: mp.besseli(1, x), "d", "value"),
-    "Iv": (bessel_i, "dd", "iv"),
-    "K0": (lambda x: bessel_k(0, x), "d", "value"),
-    "K1": (lambda x: bessel_k(1, x), "d", "value"),
-    "Kn": (bessel_k, "nd", "value"), "Struve": (struve, "dd", "struve"),
-    "HyperGeo": (mp.hyp1f1, "ddd", "derivative"), "Hyp2F1": (hyp2f1, "dddd", "derivative"),
-    "Ellpk": (ellpk, "d", "value"), "Ellpe": (ellpe, "d", "value"),
-    "Ellik": (ellik, "dd", "value"), "Ellie": (ellie, "dd", "value"),
-    "Si": (mp.si, "d", "value"), "Ci": (ci, "d", "derivative"),
-    "Shi": (mp.shi, "d", "value"), "Chi": (chi, "d", "value"),
-}
-
-
-def atan2_limit(y, x):
-    """The IEEE 754 value of atan2 where a zero's sign or an infinity decides it, else None."""
-    pi = mp.pi
-    sy = -1 if math.copysign(1, y) < 0 else 1
-    if y == 0:
-        return sy * (0 * pi if math.copysign(1, x) > 0 else pi)
-    if math.isinf(y):
-        if math.isinf(x):
-            return sy * (pi / 4 if x > 0 else 3 * pi / 4)
-        return sy * pi / 2
-    if x == 0:
-        return sy * pi / 2
-    if math.isinf(x):
-        return sy * (0 * pi if x > 0 else pi)
-    return None
-
-
-def pow_limit(x, y):
-    """The IEEE 754 limit of pow at infinite arguments (a pole gives none: None is returned and
-    the regular rule decides), else None."""
-    odd = math.isfinite(y) and y == math.floor(y) and math.fmod(y, 2) != 0
-    if y == 0 or x == 1:
-        return mp.mpf(1)
-    if math.isinf(y):
-        if x == -1:
-            return mp.mpf(1)
-        if (abs(x) < 1) == (y < 0):
-            return mp.inf
-        return mp.mpf(0)
-    if math.isinf(x):
-        if x > 0:
-            return mp.inf if y > 0 else mp.mpf(0)
-        if y > 0:
-            return -mp.inf if odd else mp.inf
-        return mp.mpf(0)
-    return None
-
-
-def growing_limit(odd):
-    """I0 and I1 at an infinite argument: +inf, and for the odd I1 the sign of x."""
-    def limit(x):
-        if not math.isinf(x):
-            return None
-        return -mp.inf if odd and x < 0 else mp.inf
-    return limit
-
-
-def infinite_order_limit(value):
-    """An infinite order, counted as an even integer, at a finite argument: J and I vanish
-    there, Y tends to -infinity."""
-    def limit(v, x):
-        if math.isinf(v) and math.isfinite(x) and (value is not None or x > 0):
-            return mp.mpf(0) if value == 0 else -mp.inf
-        return None
-    return limit
-
-
-def parameter_limit(position):
-    """2F1 and 1F1 with the denominator parameter (c, or b) infinite and the others finite: 1.
-    Any other infinite parameter: no trusted value."""
-    def limit(*args):
-        if all(math.isfinite(a) for a in args):
-            return None
-        if math.isinf(args[position]) and all(math.isfinite(a) for i, a in enumerate(args)
-                                              if i != position):
-            return mp.mpf(1)
-        raise Untrusted
-    return limit
-
-
-class Untrusted(Exception):
-    pass
-
-
-IEEE_LIMITS = {"ATan2": atan2_limit, "Pow": pow_limit, "I0": growing_limit(False),
-               "Hyp2F1": parameter_limit(2), "HyperGeo": parameter_limit(1),
-               "I1": growing_limit(True), "Jv": infinite_order_limit(0),
-               "Iv": infinite_order_limit(0), "Yv": infinite_order_limit(None)}
-COMPLEMENTED = {"Ellpk", "Ellpe", "InvNormDist", "Hyp2F1"}
+_SHAPES = {"D_D": "d", "D_DD": "dd", "D_DDD": "ddd", "D_DDDD": "dddd", "D_ID": "nd"}
+_signatures = {r.name: r.signature for r in manifest.callable_routines()}
+if set(AWKWARD_TRUTHS) - set(_signatures):
+    sys.exit("tools/extremes.py: truth.py's AWKWARD_TRUTHS has routines the manifest lacks: "
+             + ", ".join(sorted(set(AWKWARD_TRUTHS) - set(_signatures))))
+if set(_signatures) - set(AWKWARD_TRUTHS):
+    print("tools/extremes.py: no awkward-argument truths yet for " +
+          ", ".join(sorted(set(_signatures) - set(AWKWARD_TRUTHS))), file=sys.stderr)
+ROUTINES = {name: (f, _SHAPES[_signatures[name]], kind) for name, (f, kind) in AWKWARD_TRUTHS.items()}
 
 
 def cases():
@@ -370,9 +168,9 @@ def scale_of(name, kind, args, t):
         if v < 0 and not is_int(v) and x > 0:
             return abs(t) + mp.besseli(-v, x) + 2 / mp.pi * abs(mp.sin(mp.pi * v)) * mp.besselk(-v, x)
         return abs(t)
-    # max(|t|, |x f'(x)|) in the last argument (for Beta, in either)
+    # max(|t|, |x f'(x)|) in the last argument, or in every one
     best = abs(t)
-    for i in ([0, 1] if name == "Beta" else [len(a) - 1]):
+    for i in (range(len(a)) if kind == "derivatives" else [len(a) - 1]):
         if a[i] == 0:
             continue
         g = lambda u: real(f(*[u if j == i else a[j] for j in range(len(a))]))
@@ -392,10 +190,10 @@ def evaluate(case):
     # Large arguments need their exponent's bits; tiny ones only where the routine forms 1 - a
     # or 2a - 1 from them.
     exponents = [math.frexp(x)[1] for x in args if math.isfinite(x) and x != 0]
-    if name in COMPLEMENTED:
+    if name in AWKWARD_COMPLEMENTED:
         exponents = [abs(e) for e in exponents]
     prec = 106 + max(exponents + [0]) + 16
-    limit = IEEE_LIMITS.get(name)
+    limit = AWKWARD_LIMITS.get(name)
     if limit is not None:
         try:
             with mp.workprec(prec):
@@ -450,6 +248,30 @@ def render(rows):
     return "\n".join(lines) + "\n"
 
 
+def different_rows(old, new):
+    """The rows of the two renderings that differ: in the routine, the arguments or the kind, or in
+    a true value beyond 1e-25 relative (far below the 30 printed digits' last place) or a scale
+    beyond 1e-8 relative (the error bound needs a few digits of it)."""
+    a = [l.split("\t") for l in old.splitlines() if l and not l.startswith("#")]
+    b = [l.split("\t") for l in new.splitlines() if l and not l.startswith("#")]
+    if len(a) != len(b):
+        return ["%d rows, the generator gives %d" % (len(a), len(b))]
+    out = []
+    for x, y in zip(a, b):
+        if x == y:
+            continue
+        kind = next((i for i, f in enumerate(x) if f in ("real", "none", "unknown", "nan")), None)
+        same = kind is not None and len(x) == len(y) and x[:kind + 1] == y[:kind + 1]
+        if same and x[kind] == "real":
+            for i, tolerance in ((kind + 1, "1e-25"), (kind + 2, "1e-8")):
+                u, v = mp.mpf(x[i]), mp.mpf(y[i])
+                if abs(u - v) > mp.mpf(tolerance) * max(abs(u), abs(v)):
+                    same = False
+        if not same:
+            out.append("committed %s; generator %s" % ("\t".join(x), "\t".join(y)))
+    return out
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description="Writes or checks tests/data/extremes.tsv.")
     parser.add_argument("--check", action="store_true", help="compare instead of writing")
@@ -461,8 +283,9 @@ def main(argv):
     text = render(list(zip(todo, results)))
     if args.check:
         old = open(OUT).read() if os.path.exists(OUT) else ""
-        if old != text:
-            sys.exit("tests/data/extremes.tsv differs from the generator")
+        differing = different_rows(old, text)
+        if differing:
+            sys.exit("tests/data/extremes.tsv differs from the generator:\n" + "\n".join(differing[:20]))
         print("extremes.tsv agrees with the generator")
         return
     with open(OUT, "w") as out:

@@ -6,13 +6,23 @@ A table module under tools/refdata defines TABLES, a list of Table objects, for 
 
 which draws 2000 arguments uniformly from [-700, 700]. A table with several arguments gives one
 sampler per argument; `points` adds chosen cases (tuples of doubles) after the drawn ones.
+
+The true functions come from tools/accuracy/truth.py, the one module of definitions, scales and
+cross-checks that the accuracy report uses too: `from reflib import DEFINITIONS` and take
+DEFINITIONS["Ellpk"] rather than writing the function again.
 """
 import math
+import os
 import random
+import sys
 import zlib
 
 import mpmath
 from mpmath import mp
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "accuracy"))
+
+from truth import CROSS_CHECKS, DEFINITIONS, SCALES  # noqa: E402,F401
 
 DIGITS = 30  # significant digits of the printed true values
 

@@ -27,6 +27,7 @@ namespace {
 // Ai(x) = e^-zeta / (2 sqrt(pi) x^(1/4)) P_A(z)/Q_A(z), Ai'(x) = -x^(1/4) e^-zeta / (2 sqrt(pi))
 // P_A'(z)/Q_A'(z), and for x > 8.3203353 Bi(x) = e^zeta / (sqrt(pi) x^(1/4)) (1 + z P_B/Q_B),
 // Bi'(x) = x^(1/4) e^zeta / sqrt(pi) (1 + z P_B'/Q_B').
+// Coefficients as given with the method, not generated here.
 constexpr double P_A[] = {
     0.346538101525629,
     12.007595273964581,
@@ -102,6 +103,7 @@ constexpr double Q_BD[] = {
 // Ai = (sin theta uf - cos theta ug) / (sqrt(pi) (-x)^(1/4)), Bi = (cos theta uf + sin theta ug)
 // / (sqrt(pi) (-x)^(1/4)), uf = 1 + zz P_F/Q_F, ug = z P_G/Q_G; the primed tables give the
 // corresponding modulus and phase parts of Ai' and Bi'.
+// Coefficients as given with the method, not generated here.
 constexpr double P_F[] = {
     -0.1316963234183318,
     -0.6264565444319123,

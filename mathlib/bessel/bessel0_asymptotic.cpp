@@ -11,6 +11,7 @@ namespace {
 
 // Modulus term P(q) = P0N(q) / P0D(q), q = 25/x^2 in (0, 1), x > 5. With the phase term, J0 and
 // Y0 measured 32 and 31 ulp on (5, 25] away from their zeros.
+// Coefficients as given with the method, not generated here.
 constexpr double P0N[] = {
     0.0007969367292973471,
     0.08283523921074408,
@@ -31,6 +32,7 @@ constexpr double P0D[] = {
 };
 
 // Phase term Q(q) = Q0N(q) / (q^7 + Q0D(q)), q = 25/x^2 in (0, 1), x > 5; it enters as (5/x) Q.
+// Coefficients as given with the method, not generated here.
 constexpr double Q0N[] = {
     -0.011366383889846916,
     -1.2825271867050931,

@@ -11,6 +11,7 @@ namespace {
 
 // Modulus term P(z) = P1N(z) / P1D(z), z = (5/x)^2 in (0, 1), x > 5. With the phase term, J1 and
 // Y1 measured 36 and 34 ulp on (5, 25] away from their zeros.
+// Coefficients as given with the method, not generated here.
 constexpr double P1N[] = {
     0.0007621256162081731,
     0.07313970569409176,
@@ -31,6 +32,7 @@ constexpr double P1D[] = {
 };
 
 // Phase term Q(z) = Q1N(z) / (z^7 + Q1D(z)), z = (5/x)^2 in (0, 1), x > 5; it enters as (5/x) Q.
+// Coefficients as given with the method, not generated here.
 constexpr double Q1N[] = {
     0.05108625947501766,
     4.982138729512334,

@@ -40,9 +40,9 @@ constexpr double TINY = 0x1p-53;
 
 }  // namespace
 
-// I0(x) for every real x; even. Max error measured 3.8 ulp on [-8, 8] (2.0 ulp below 1) and 3.0
-// ulp for 8 < |x| <= 700. Above LOG_MAX, where e^x overflows but I0 does not yet (up to about
-// 713.98), e^(x/2) is applied twice; beyond, the result is +infinity.
+// I0(x) for every real x; even. Accuracy: the report's figures (docs/accuracy/figures.tsv). Above
+// LOG_MAX, where e^x overflows but I0 does not yet (up to about 713.98), e^(x/2) is applied twice;
+// beyond, the result is +infinity.
 double I0(double x) {
   if (x < 0) x = -x;
   if (x > LOG_MAX) {

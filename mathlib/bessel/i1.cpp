@@ -42,9 +42,9 @@ constexpr double TINY = 0x1p-53;
 
 }  // namespace
 
-// I1(x) for every real x; odd. Max error measured 10.5 ulp on [-8, 8] (5.4 ulp below 1) and 2.5
-// ulp for 8 < |x| <= 700. Above LOG_MAX, where e^x overflows but I1 does not yet (up to about
-// 713.98), e^(x/2) is applied twice; beyond, the result is an infinity of the sign of x.
+// I1(x) for every real x; odd. Accuracy: the report's figures (docs/accuracy/figures.tsv). Above
+// LOG_MAX, where e^x overflows but I1 does not yet (up to about 713.98), e^(x/2) is applied twice;
+// beyond, the result is an infinity of the sign of x.
 double I1(double x) {
   const double z = Abs(x);
   if (z > LOG_MAX) {

@@ -23,7 +23,7 @@ constexpr long double PI_L = 3.14159265358979323846264338327950288L;
 constexpr long double LN_2_L = 0.693147180559945309417232121458176568L;
 
 // Taylor coefficients g_k of 1/Gamma(1 + z), highest power first (g_25 ... g_0), written by
-// tools/reciprocal_gamma_taylor.py.
+// tools/rgamma_taylor.py iv_kernels.
 constexpr long double RECIPROCAL_GAMMA[] = {
     -1.18125930169745876951e-16L,  // g_25
     1.22677862823826079016e-15L,   // g_24

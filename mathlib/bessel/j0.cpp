@@ -10,6 +10,7 @@ namespace {
 // J0(x) = (z - j1^2)(z - j2^2) J0N(z) / (z^8 + J0D(z)), z = x^2, |x| <= 5: the two zeros of J0
 // below 5 are factored out, so that the result keeps its accuracy near them. Max error of J0
 // measured 7.5 ulp on (0, 5] away from the zeros, 7.8 ulp of sqrt(2/(pi x)) near them.
+// Coefficients as given with the method, not generated here.
 constexpr double J0N[] = {
     -4794432209.782018,
     1956174919465.5657,
@@ -33,11 +34,10 @@ constexpr double J0_ZERO2_SQUARED = 30.471262343662087;
 
 }  // namespace
 
-// J0(x) for every real x; even. Max error measured: 7.5 ulp for |x| <= 5 (3.3 ulp below 0.01);
-// 32 ulp on (5, 25] away from the zeros and 7.8 ulp of the envelope sqrt(2/(pi x)) near them.
-// Beyond, the rounding of x - pi/4 grows with x: up to 280 units of the modulus sqrt(J0^2 + Y0^2)
-// on (25, 1e3]. Above 1e3 the phase comes from Sin and Cos of x itself: 3.6 units of the
-// modulus up to 2^30. Above 2^30 Sin and Cos report TLOSS and the result is 0.
+// J0(x) for every real x; even. Beyond 25 the rounding of x - pi/4 grows with x, in units of the
+// modulus sqrt(J0^2 + Y0^2), up to 1e3; above 1e3 the phase comes from Sin and Cos of x itself.
+// Above 2^30 Sin and Cos report TLOSS and the result is 0. Accuracy: the report's figures
+// (docs/accuracy/figures.tsv).
 double J0(double x) {
   if (x < 0) x = -x;
   if (x > 5) return Bessel0Asymptotic(x, false);

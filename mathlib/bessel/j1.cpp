@@ -11,6 +11,7 @@ namespace {
 // J1(x) = x (z - j1^2)(z - j2^2) J1N(z) / (z^8 + J1D(z)), z = x^2, |x| <= 5, with the first two
 // positive zeros of J1 factored out. Max error of J1 measured 7.4 ulp on (0, 5] away from the
 // zeros, 7.8 ulp of sqrt(2/(pi x)) near them.
+// Coefficients as given with the method, not generated here.
 constexpr double J1N[] = {
     -899971225.7055594,
     452228297998.19403,
@@ -37,12 +38,10 @@ constexpr double TINY = 0x1p-30;
 
 }  // namespace
 
-// J1(x) for every real x; odd. Max error measured: 7.4 ulp for |x| <= 5 (2 ulp below 0.01, 53
-// ulp for the subnormal results, where the ratio is taken first and the product rounds twice);
-// 36 ulp on (5, 25] away from the zeros and 7.8 ulp of the envelope sqrt(2/(pi x)) near them.
-// Beyond, the rounding of x - 3pi/4 grows with x: up to 185 units of the modulus
-// sqrt(J1^2 + Y1^2) on (25, 1e3]. Above 1e3 the phase comes from Sin and Cos of x itself: 3.8
-// units of the modulus up to 2^30. Above 2^30 the result is 0 (TLOSS).
+// J1(x) for every real x; odd. For subnormal results the ratio is taken first and the product
+// rounds twice. Beyond 25 the rounding of x - 3pi/4 grows with x, in units of the modulus
+// sqrt(J1^2 + Y1^2), up to 1e3; above 1e3 the phase comes from Sin and Cos of x itself. Above
+// 2^30 the result is 0 (TLOSS). Accuracy: the report's figures (docs/accuracy/figures.tsv).
 double J1(double x) {
   if (Abs(x) <= 5) {
     const double z = x * x;

@@ -126,13 +126,10 @@ double JnLargeOrder(long long n, double x) {
 //   above x where it has converged.
 // Higher orders use Debye's expansions (bessel_int_order_internal.h), so that no call costs more
 // than about 2 DEBYE_GAP n^(1/3) recurrence steps.
-// Max error measured in ulp of the modulus sqrt(J_n^2 + Y_n^2) where x > n (of the value
-// elsewhere), with J0 and J1 exact to rounding: 100 ulp up to order 1000 below the turning
-// point, 1.3 ulp around it, 60 ulp above it; 4.5 ulp at orders 1001 to 30000, 150 ulp near the
-// turning point of orders up to 2^31 (the rounding of the expansion's two values that the short
-// recurrence starts from, amplified about 80 times); 165 ulp for results from 1e-322 to 1e-180.
-// The errors of J0 and J1 carry over to every order up to 1000 in units of the modulus (590 ulp
-// measured for x up to 2000 with the present ones).
+// The error is in units of the modulus sqrt(J_n^2 + Y_n^2) where x > n (of the value elsewhere);
+// near the turning point of high orders the rounding of the expansion's two values that the short
+// recurrence starts from is amplified about 80 times, and the errors of J0 and J1 carry over to
+// every order up to 1000. Accuracy: the report's figures (docs/accuracy/figures.tsv).
 double Jn(int order, double x) {
   // The order as a 64-bit magnitude: -INT_MIN is 2^31.
   long long n = order;

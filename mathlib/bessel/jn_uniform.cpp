@@ -119,6 +119,7 @@ constexpr double DEBYE_U[] = {
     -549842.3275722887,
     3038.090510922384,
 };
+// 1/j!, j = 0 ... 9, as double-double pairs (tools/debye_polynomials.py 12).
 constexpr dd::DoubleDouble EXP_TAYLOR[] = {
     {1.0, 0.0},
     {1.0, 0.0},
@@ -131,6 +132,7 @@ constexpr dd::DoubleDouble EXP_TAYLOR[] = {
     {2.48015873015873e-05, 2.1511947866775882e-23},
     {2.7557319223985893e-06, -1.858393274046472e-22},
 };
+// 1/(2m + 1), m = 0 ... 16, as double-double pairs (tools/debye_polynomials.py 12).
 constexpr dd::DoubleDouble ATAN_TAYLOR[] = {
     {1.0, 0.0},
     {0.3333333333333333, 1.850371707708594e-17},

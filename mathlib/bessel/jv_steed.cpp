@@ -22,7 +22,7 @@ namespace sf {
 
 namespace {
 
-// Taylor coefficients c_0 ... c_25 of 1/Gamma(1 + z), from tools/rgamma_taylor.py.
+// Taylor coefficients c_0 ... c_25 of 1/Gamma(1 + z), from tools/rgamma_taylor.py jv_steed.
 constexpr double RGAMMA_TAYLOR[] = {
     1.0,
     5.7721566490153286e-1,

@@ -11,6 +11,7 @@ namespace sf {
 namespace {
 
 // K0(x) + ln(x/2) I0(x), 0 < x <= 2, in w = x^2 - 2; 10 terms. K0 measured 8.3 ulp on (0, 2].
+// Coefficients as given with the method, not generated here.
 constexpr double KA0[10] = {
     1.374465435613523e-16,
     4.25981614279661e-14,
@@ -29,9 +30,8 @@ constexpr double TINY = 0x1p-60;
 
 }  // namespace
 
-// K0(x) for x > 0; x <= 0 is a domain error. Max error measured 8.3 ulp on (0, 2] (5.8 ulp below
-// 0.01, down to the smallest subnormal) and 2.9 ulp on (2, 700]; beyond about 745 the result
-// underflows to 0.
+// K0(x) for x > 0; x <= 0 is a domain error. Beyond about 745 the result underflows to 0.
+// Accuracy: the report's figures (docs/accuracy/figures.tsv).
 double K0(double x) {
   if (x <= 0) {  // zero included: the logarithmic singularity is reported as a domain error
     MathError("k0", DOMAIN);

@@ -11,6 +11,7 @@ namespace sf {
 namespace {
 
 // x (K1(x) - ln(x/2) I1(x)), 0 < x <= 2, in w = x^2 - 2; 11 terms. K1 measured 7.6 ulp on (0, 2].
+// Coefficients as given with the method, not generated here.
 constexpr double KA1[11] = {
     -7.023863479386288e-18,
     -2.427449850519366e-15,
@@ -41,9 +42,9 @@ constexpr double TINY = 0x1p-60;
 
 }  // namespace
 
-// K1(x) for x > 0; x <= 0 is a domain error. Max error measured 7.6 ulp on (0, 2] (1.3 ulp on
-// [1e-300, 0.01]) and 3.7 ulp on (2, 700]. Below about 5.6e-309 the result overflows to
-// +infinity; at the smallest subnormal x/2 rounds to zero and the domain error is reported.
+// K1(x) for x > 0; x <= 0 is a domain error. Accuracy: the report's figures
+// (docs/accuracy/figures.tsv). Below about 5.6e-309 the result overflows to +infinity; at the
+// smallest subnormal x/2 rounds to zero and the domain error is reported.
 double K1(double x) {
   const double z = 0.5 * x;
   if (z <= 0) {  // zero included: the pole is reported as a domain error

@@ -168,15 +168,13 @@ double Recurrence(int n, double x) {
 
 }  // namespace
 
-// K_n(x) for every int n and x > 0 (K_-n = K_n). Orders up to 31 sum the ascending series for
-// x <= 2 and the asymptotic expansion for 20 <= x <= 700 (max error measured 22 and 6.3 ulp);
-// elsewhere orders below 128 run the forward recurrence from K0 and K1 in long double and higher
-// orders use Debye's expansion with its exponent in double-double, so that the cost does not
-// grow with the order. Max error measured elsewhere: 4.5 ulp over the orders up to 1000 and x in
-// (0, 750], 3.8 ulp (of 2^-1074 for subnormals) on [700, 750], 3.5 ulp at orders up to 2^31.
-// Results above the double range report an overflow (at once, from an estimate of the exponent,
-// where they are far above it); results below the normal range report an underflow and are
-// returned as the nearest subnormal, or 0.
+// K_n(x) for every int n and x > 0 (K_-n = K_n). Orders up to 31 sum the ascending series for x <=
+// 2 and the asymptotic expansion for 20 <= x <= 700; elsewhere orders below 128 run the forward
+// recurrence from K0 and K1 in long double and higher orders use Debye's expansion with its
+// exponent in double-double, so that the cost does not grow with the order. Accuracy: the report's
+// figures (docs/accuracy/figures.tsv). Results above the double range report an overflow (at once,
+// from an estimate of the exponent, where they are far above it); results below the normal range
+// report an underflow and are returned as the nearest subnormal, or 0.
 double Kn(int order, double x) {
   // |order| as 64 bits: -INT_MIN does not fit an int.
   const long long n = order < 0 ? -static_cast<long long>(order) : order;

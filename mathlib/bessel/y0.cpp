@@ -13,6 +13,7 @@ namespace {
 // Y0(x) - (2/pi) ln(x) J0(x) = Y0N(z) / (z^7 + Y0D(z)), z = x^2, 0 < x <= 5. Max error of Y0
 // measured 41 ulp on (0, 5] away from the zeros (the sum cancels near them), 14 ulp of
 // sqrt(2/(pi x)) near them.
+// Coefficients as given with the method, not generated here.
 constexpr double Y0N[] = {
     15592.436785523574,
     -14663929.59039716,
@@ -38,11 +39,10 @@ constexpr double TINY = 0x1p-30;
 
 }  // namespace
 
-// Y0(x) for x > 0; x <= 0 is a domain error. Max error measured: 41 ulp on (0, 5] away from the
-// zeros (2.3 ulp below 0.01), 14 ulp of the envelope sqrt(2/(pi x)) near them; 31 ulp on
-// (5, 25] away from the zeros. Beyond 25 the rounding of x - pi/4 grows with x: up to 280 units
-// of the modulus sqrt(J0^2 + Y0^2) on (25, 1e3]. Above 1e3 the phase comes from Sin and Cos of x
-// itself: 3.2 units of the modulus up to 2^30. Above 2^30 the result is 0 (TLOSS).
+// Y0(x) for x > 0; x <= 0 is a domain error. Beyond 25 the rounding of x - pi/4 grows with x, in
+// units of the modulus sqrt(J0^2 + Y0^2), up to 1e3; above 1e3 the phase comes from Sin and Cos of
+// x itself. Above 2^30 the result is 0 (TLOSS). Accuracy: the report's figures
+// (docs/accuracy/figures.tsv).
 double Y0(double x) {
   if (x > 5) return Bessel0Asymptotic(x, true);
   if (x <= 0) {  // zero included: the logarithmic singularity is reported as a domain error

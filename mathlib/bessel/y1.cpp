@@ -12,6 +12,7 @@ namespace {
 
 // Y1(x) - (2/pi)(ln(x) J1(x) - 1/x) = x Y1N(z) / (z^8 + Y1D(z)), z = x^2, 0 < x <= 5. Max error
 // of Y1 measured 32 ulp on (0, 5] away from the zeros, 8.5 ulp of sqrt(2/(pi x)) near them.
+// Coefficients as given with the method, not generated here.
 constexpr double Y1N[] = {
     1263204747.9017804,
     -647355876379.1603,
@@ -36,12 +37,10 @@ constexpr double TINY = 0x1p-40;
 
 }  // namespace
 
-// Y1(x) for x > 0; x <= 0 is a domain error. Max error measured: 32 ulp on (0, 5] away from the
-// zeros (1.6 ulp below 0.01), 8.5 ulp of the envelope sqrt(2/(pi x)) near them; 34 ulp on
-// (5, 25] away from the zeros. Beyond 25 the rounding of x - 3pi/4 grows with x: up to 185 units
-// of the modulus sqrt(J1^2 + Y1^2) on (25, 1e3]. Above 1e3 the phase comes from Sin and Cos of x
-// itself: 3.8 units of the modulus up to 2^30. Above 2^30 the result is 0 (TLOSS). Below about
-// 3.5e-309 the result overflows to -infinity.
+// Y1(x) for x > 0; x <= 0 is a domain error. Beyond 25 the rounding of x - 3pi/4 grows with x,
+// in units of the modulus sqrt(J1^2 + Y1^2), up to 1e3; above 1e3 the phase comes from Sin and
+// Cos of x itself. Above 2^30 the result is 0 (TLOSS). Below about 3.5e-309 the result overflows
+// to -infinity. Accuracy: the report's figures (docs/accuracy/figures.tsv).
 double Y1(double x) {
   if (x > 5) return Bessel1Asymptotic(x, true);
   if (x <= 0) {  // zero included: the pole is reported as a domain error

@@ -82,12 +82,10 @@ double LongDoubleRecurrence(long long n, double x) {
 // recurrence Y_(k+1) = (2k/x) Y_k - Y_(k-1) from Y0 and Y1, which is stable for the second kind;
 // higher orders by Debye's expansions (bessel_int_order_internal.h), so that no call costs more
 // than about 2 DEBYE_GAP n^(1/3) recurrence steps. When the value leaves the double range (high
-// orders at small x) the result is reported as an overflow and +-NUM_MAX of the true sign
-// returned. Max error measured in ulp of the modulus sqrt(J_n^2 + Y_n^2) where x > n (of the value
-// elsewhere), with Y0 and Y1 exact to rounding: 95 ulp up to order 1000, 6 ulp at orders 1001 to
-// 30000, 82 ulp near the turning point of orders up to 2^31. The errors of Y0 and Y1 carry over
-// to every order up to 1000 in units of the modulus (637 ulp measured for x up to 2000 with the
-// present ones).
+// orders at small x) the result is reported as an overflow and +-NUM_MAX of the true sign returned.
+// The error is in units of the modulus sqrt(J_n^2 + Y_n^2) where x > n (of the value elsewhere);
+// the errors of Y0 and Y1 carry over to every order up to 1000. Accuracy: the report's figures
+// (docs/accuracy/figures.tsv).
 double Yn(int order, double x) {
   // The order as a 64-bit magnitude: -INT_MIN is 2^31.
   long long n = order;

@@ -9,8 +9,8 @@ namespace sf {
 
 // acos x in [0, pi]: above 1/2 as 2 asin(sqrt((1 - x)/2)), which keeps the relative accuracy of
 // the small results near x = 1; otherwise pi/2 - asin x with the part of pi/2 that PI_2 misses
-// added back. Accuracy measured against mpmath: at most 1.26 ulp for x <= 1 - 2e-14; closer
-// to 1, where the arc sine of sqrt((1 - x)/2) < 1e-7 is taken as its argument, up to 12.2 ulp.
+// added back. Within 2e-14 of 1 the arc sine of sqrt((1 - x)/2) < 1e-7 is taken as its argument.
+// Accuracy: the report's figures (docs/accuracy/figures.tsv).
 double ACos(double x) {
   if (x < -1 || x > 1 || IsNan(x)) {
     MathError("Acos", DOMAIN);

@@ -11,6 +11,7 @@ namespace {
 
 // acosh(1 + z) / sqrt(z) = ACOSH_P(z) / ACOSH_Q(z), 0 <= z < 0.5; ACOSH_Q is monic. acosh
 // measured 3.01 ulp there.
+// Coefficients as given with the method, not generated here.
 constexpr double ACOSH_P[] = {
     118.8011305335445,
     3947.266565713344,
@@ -30,7 +31,7 @@ constexpr double ACOSH_Q[] = {
 
 // acosh x for x >= 1: sqrt(x - 1) times a rational form in x - 1 below x = 1.5, which keeps
 // the relative accuracy near 1; then log(x + sqrt(x^2 - 1)), and above 1e8 log x + ln 2.
-// Accuracy measured against mpmath: at most 3.01 ulp below 1.5 and 0.98 ulp above.
+// Accuracy: the report's figures (docs/accuracy/figures.tsv).
 double ACosh(double x) {
   if (x < 1 || IsNan(x)) {
     MathError("Acosh", DOMAIN);

@@ -12,6 +12,7 @@ namespace {
 
 // (asin x - x) / x^3 = ASIN_P(x^2) / ASIN_Q(x^2), |x| <= 0.625; ASIN_Q is monic. asin measured
 // 0.67 ulp there.
+// Coefficients as given with the method, not generated here.
 constexpr double ASIN_P[] = {
     0.004253011369004428,
     -0.6019598008014124,
@@ -30,6 +31,7 @@ constexpr double ASIN_Q[] = {
 
 // With w = 1 - a and s = sqrt(2w): asin a = pi/2 - s - s * ASIN_R(w) w / ASIN_S(w),
 // 0.625 < a <= 1; ASIN_S is monic. asin measured 1.33 ulp there.
+// Coefficients as given with the method, not generated here.
 constexpr double ASIN_R[] = {
     0.002967721961301243,
     -0.5634242780008963,
@@ -43,9 +45,8 @@ constexpr double ASIN_S[] = {
 }  // namespace
 
 // asin x in [-pi/2, pi/2]: a rational form in x^2 up to |x| = 0.625, and above it one in 1 - |x|
-// through sqrt(2 (1 - |x|)). Accuracy measured against mpmath: at most 0.67 ulp for
-// 1e-7 <= |x| <= 0.625 and 1.33 ulp above; below 1e-7, where asin x is taken as x, up to
-// 12.6 ulp.
+// through sqrt(2 (1 - |x|)); below 1e-7 asin x is taken as x. Accuracy: the report's figures
+// (docs/accuracy/figures.tsv).
 double ASin(double x) {
   if (IsNan(x)) return x;
   int sign = 1;

@@ -10,6 +10,7 @@ namespace {
 
 // (asinh x - x) / x^3 = ASINH_P(x^2) / ASINH_Q(x^2), |x| < 0.5; ASINH_Q is monic. asinh
 // measured 0.54 ulp there.
+// Coefficients as given with the method, not generated here.
 constexpr double ASINH_P[] = {
     -0.004332316837523421,
     -0.5917502120563871,
@@ -22,9 +23,9 @@ constexpr double ASINH_Q[] = {
 
 }  // namespace
 
-// asinh x: a rational form below |x| = 0.5, then log(a + sqrt(a^2 + 1)), and above 1e8, where
-// the square root is a to double precision, log a + ln 2. Never reports. Accuracy measured
-// against mpmath: at most 0.54 ulp below 0.5 and 1.48 ulp above.
+// asinh x: a rational form below |x| = 0.5, then log(a + sqrt(a^2 + 1)), and above 1e8, where the
+// square root is a to double precision, log a + ln 2. Never reports. Accuracy: the report's figures
+// (docs/accuracy/figures.tsv).
 double ASinh(double x) {
   if (x == 0 || IsNan(x)) return x;
   int sign = 1;

@@ -11,6 +11,7 @@ namespace {
 
 // (atan t - t) / t^3 = ATAN_P(t^2) / ATAN_Q(t^2), |t| <= 0.66; ATAN_Q is monic. atan measured
 // 0.77 ulp.
+// Coefficients as given with the method, not generated here.
 constexpr double ATAN_P[] = {
     -0.8750608600031904,
     -16.157537187333652,
@@ -28,10 +29,9 @@ constexpr double ATAN_Q[] = {
 
 }  // namespace
 
-// atan x in [-pi/2, pi/2]: beyond 0.66 the magnitude a is brought to at most tan(pi/8) with
-// atan a = pi/4 + atan((a - 1)/(a + 1)), and beyond tan(3 pi/8) with atan a = pi/2 + atan(-1/a),
-// before one rational form. Never reports. Accuracy measured against mpmath: at most 0.77 ulp
-// over the whole line.
+// atan x in [-pi/2, pi/2]: beyond 0.66 the magnitude a is brought to at most tan(pi/8) with atan a
+// = pi/4 + atan((a - 1)/(a + 1)), and beyond tan(3 pi/8) with atan a = pi/2 + atan(-1/a), before
+// one rational form. Never reports. Accuracy: the report's figures (docs/accuracy/figures.tsv).
 double ATan(double x) {
   if (x == 0 || IsNan(x)) return x;  // either zero, and a NaN, come back unchanged
   if (x == INF_VALUE) return PI_2;

@@ -7,7 +7,7 @@ namespace sf {
 
 // atan2(y, x) in [-pi, pi]: the signed zeros and infinities of either argument are settled
 // first, then atan(y/x) is moved by pi into the half-plane of x < 0. Never reports.
-// Accuracy measured against mpmath: at most 1.15 ulp.
+// Accuracy: the report's figures (docs/accuracy/figures.tsv).
 double ATan2(double y, double x) {
   if (IsNan(x)) return x;
   if (IsNan(y)) return y;

@@ -11,6 +11,7 @@ namespace {
 
 // (atanh x - x) / x^3 = ATANH_P(x^2) / ATANH_Q(x^2), |x| < 0.5; ATANH_Q is monic. atanh
 // measured 0.62 ulp there.
+// Coefficients as given with the method, not generated here.
 constexpr double ATANH_P[] = {
     -0.8540743319296693,
     12.042686138407237,
@@ -28,10 +29,9 @@ constexpr double ATANH_Q[] = {
 
 }  // namespace
 
-// atanh x for |x| <= 1: x itself below 1e-7, a rational form below |x| = 0.5, then
-// log((1 + x)/(1 - x)) / 2; +-1 give the infinities without a report. Accuracy measured
-// against mpmath: at most 0.62 ulp for 1e-7 <= |x| < 0.5 and 0.92 ulp above; below 1e-7, where
-// atanh x is taken as x, up to 25 ulp.
+// atanh x for |x| <= 1: x itself below 1e-7, a rational form below |x| = 0.5, then log((1 + x)/(1 -
+// x)) / 2; +-1 give the infinities without a report. Accuracy: the report's figures
+// (docs/accuracy/figures.tsv).
 double ATanh(double x) {
   if (x == 0 || IsNan(x)) return x;
   const double z = Abs(x);

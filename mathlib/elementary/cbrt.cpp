@@ -24,9 +24,8 @@ constexpr double ONE_THIRD = 0.3333333333333333;
 
 }  // namespace
 
-// Real cube root by two Newton steps from a polynomial guess. Max error measured 0.72 ulp over
-// all finite doubles, subnormals included. NaNs, infinities and zeros come back unchanged; never
-// reports.
+// Real cube root by two Newton steps from a polynomial guess. Accuracy: the report's figures
+// (docs/accuracy/figures.tsv). NaNs, infinities and zeros come back unchanged; never reports.
 double Cbrt(double x) {
   if (IsNan(x)) return x;
   if (!IsFinite(x)) return x;

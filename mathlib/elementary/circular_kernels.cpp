@@ -8,6 +8,7 @@ namespace sf {
 namespace {
 
 // (sin z - z) / z^3 as a polynomial in z^2, |z| <= pi/4. sin measured 0.62 ulp there.
+// Coefficients as given with the method, not generated here.
 constexpr double SINE_COEFFICIENTS[] = {
     1.5896230157654656e-10,
     -2.5050747762857807e-08,
@@ -18,6 +19,7 @@ constexpr double SINE_COEFFICIENTS[] = {
 };
 
 // (cos z - 1 + z^2/2) / z^4 as a polynomial in z^2, |z| <= pi/4. cos measured 1.08 ulp there.
+// Coefficients as given with the method, not generated here.
 constexpr double COSINE_COEFFICIENTS[] = {
     -1.1358536521387682e-11,
     2.087570084197473e-09,
@@ -29,12 +31,14 @@ constexpr double COSINE_COEFFICIENTS[] = {
 
 // (tan z - z) / z^3 = TANGENT_P(z^2) / TANGENT_Q(z^2), |z| <= pi/4; TANGENT_Q is monic. tan
 // measured 0.94 ulp there. Shared by the radian and the degree tangents.
+// Coefficients as given with the method, not generated here.
 constexpr double TANGENT_P[] = {-13093.693918138379, 1153516.6483858742, -17956525.197648488};
 constexpr double TANGENT_Q[] = {
     13681.296347069296, -1320892.3444021097, 25008380.18233579, -53869575.592945464};
 
 // (sin z - z) / z^3 as a polynomial in z^2, |z| <= pi/4, fitted for the degree functions. sin of
 // degrees measured 1.29 ulp on [-45, 45].
+// Coefficients as given with the method, not generated here.
 constexpr double SINE_OF_DEGREES[] = {
     1.5896230157221844e-10,
     -2.5050747762850355e-08,
@@ -46,6 +50,7 @@ constexpr double SINE_OF_DEGREES[] = {
 
 // (1 - cos z) / z^2 as a polynomial in z^2, |z| <= pi/4. cos of degrees measured 1.16 ulp on
 // [-45, 45].
+// Coefficients as given with the method, not generated here.
 constexpr double COSINE_OF_DEGREES[] = {
     1.1367817138204455e-11,
     -2.0875883375768363e-09,

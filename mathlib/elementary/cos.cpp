@@ -8,9 +8,8 @@
 namespace sf {
 
 // cos x: the argument is reduced by multiples of pi/4 into [-pi/4, pi/4] and the octant picks
-// the cosine or the sine polynomial and the sign. Accuracy measured against mpmath: at most
-// 1.29 ulp for |x| <= 2^30 (1.08 ulp on [-pi/4, pi/4]). Near the zeros (k + 1/2) pi the
-// absolute error stays below 6e-23, up to 2.6e4 ulp of the tiny values there.
+// the cosine or the sine polynomial and the sign. Near the zeros (k + 1/2) pi the error is
+// absolute, the reduction's own. Accuracy: the report's figures (docs/accuracy/figures.tsv).
 double Cos(double x) {
   if (IsNan(x)) return x;
   if (!IsFinite(x)) {

@@ -7,8 +7,8 @@
 namespace sf {
 
 // cos x for x in degrees: the argument is reduced exactly by multiples of 45 degrees before the
-// remainder is turned into radians, so multiples of 90 give exact values. Accuracy measured
-// against mpmath: at most 1.29 ulp for |x| <= 1e14.
+// remainder is turned into radians, so multiples of 90 give exact values. Accuracy: the report's
+// figures (docs/accuracy/figures.tsv).
 double CosDG(double x) {
   x = Abs(x);
   if (x > DEGREE_TLOSS_LIMIT) {  // infinities included

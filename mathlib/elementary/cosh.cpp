@@ -6,8 +6,8 @@
 
 namespace sf {
 
-// cosh x = (e^|x| + e^-|x|)/2, and near the top of the range (e^(|x|/2))^2 / 2, which stays
-// finite where e^|x| itself would overflow. Accuracy measured against mpmath: at most 1.40 ulp.
+// cosh x = (e^|x| + e^-|x|)/2, and near the top of the range (e^(|x|/2))^2 / 2, which stays finite
+// where e^|x| itself would overflow. Accuracy: the report's figures (docs/accuracy/figures.tsv).
 double Cosh(double x) {
   if (IsNan(x)) return x;
   x = Abs(x);

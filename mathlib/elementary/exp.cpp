@@ -11,6 +11,7 @@ namespace {
 // e^r = 1 + 2 r P(r^2) / (Q(r^2) - r P(r^2)), |r| <= ln2/2: a rational form of
 // r / tanh(r/2) = Q/P; relative error of the form 1.0e-19. Exp through it measured 0.76 ulp
 // for |x| <= 2.
+// Coefficients as given with the method, not generated here.
 constexpr double EXP_P[] = {
     0.00012617719307481058,
     0.030299440770744195,
@@ -30,9 +31,8 @@ constexpr double LN2_LOW = 1.4286068203094173e-06;
 
 }  // namespace
 
-// e^x. Max error measured 1.18 ulp on [LOG_MIN, LOG_MAX], 1.37 ulp near the ends of the range
-// (subnormal results included); above LOG_MAX the result is +infinity and below LOG_MIN 0,
-// without a report. NaNs come back unchanged.
+// e^x. Accuracy: the report's figures (docs/accuracy/figures.tsv). Above LOG_MAX the result is
+// +infinity and below LOG_MIN 0, without a report. NaNs come back unchanged.
 double Exp(double x) {
   if (IsNan(x)) return x;
   if (x > LOG_MAX) return INF_VALUE;

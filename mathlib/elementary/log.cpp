@@ -12,6 +12,7 @@ namespace {
 // log(1 + t) = t - t^2/2 + t^3 P(t) / Q(t), 1/sqrt(2) - 1 <= t < sqrt(2) - 1: the direct form
 // for x in [0.125, 4). Relative error of the form 1.8e-17; Log measured 0.75 ulp there (0.52 ulp
 // for |x - 1| <= 0.3).
+// Coefficients as given with the method, not generated here.
 constexpr double LOG_P[] = {
     0.00010187566380458093,
     0.497494994976747,
@@ -31,6 +32,7 @@ constexpr double LOG_Q[] = {
 // log(m) = t + t s R(s) / S(s), t = 2(m - 1)/(m + 1), s = t^2, m in [1/sqrt(2), sqrt(2)): the
 // form for x below 0.125 and from 4 up, where the exponent term dominates. Relative error of the
 // form 4.3e-19; Log measured 0.68 ulp there.
+// Coefficients as given with the method, not generated here.
 constexpr double LOG_R[] = {
     -0.7895802788847992,
     16.38666456995581,
@@ -49,7 +51,7 @@ constexpr double LN2_LOW = 0.00021219444005469057;
 
 }  // namespace
 
-// Natural logarithm. Max error measured 0.75 ulp over all positive doubles, subnormals included.
+// Natural logarithm. Accuracy: the report's figures (docs/accuracy/figures.tsv).
 // Zero reports "log" SING and gives -infinity; a negative argument reports "log" DOMAIN and gives
 // NAN_VALUE.
 double Log(double x) {

@@ -11,6 +11,7 @@ namespace {
 
 // log(1 + t) = t - t^2/2 + t^3 P(t) / Q(t), 1/sqrt(2) - 1 <= t < sqrt(2) - 1; relative error of
 // the form 2.4e-18, Log10 through it measured 1.11 ulp.
+// Coefficients as given with the method, not generated here.
 constexpr double LOG10_P[] = {
     4.584829484581434e-05,
     0.4985310672540507,
@@ -38,9 +39,8 @@ constexpr double L102_LOW = 0.0002487456639811952;
 
 }  // namespace
 
-// Base-10 logarithm. Max error measured 1.11 ulp over all positive doubles (0.58 ulp away from
-// x = 1), subnormals included. Zero reports "Log10" SING and gives -infinity; a negative
-// argument reports "Log10" DOMAIN and gives NAN_VALUE.
+// Base-10 logarithm. Accuracy: the report's figures (docs/accuracy/figures.tsv). Zero reports
+// "Log10" SING and gives -infinity; a negative argument reports "Log10" DOMAIN and gives NAN_VALUE.
 double Log10(double x) {
   double special = 0;
   if (LogSpecialCase(x, "Log10", &special)) return special;

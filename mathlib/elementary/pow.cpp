@@ -22,7 +22,7 @@ namespace sf {
 
 namespace {
 
-// T[k] = 2^(-k/16) rounded to double, k = 0..16.
+// T[k] = 2^(-k/16) rounded to double, k = 0..16 (tools/exact_tables.py pow_T).
 constexpr double T[] = {
     1.0,
     0.9576032806985737,
@@ -43,7 +43,8 @@ constexpr double T[] = {
     0.5,
 };
 
-// U[j] = 2^(-j/8) - T[2j] rounded to double: the low part of the even entries.
+// U[j] = 2^(-j/8) - T[2j] rounded to double: the low part of the even entries
+// (tools/exact_tables.py pow_U).
 constexpr double U[] = {
     0.0,
     1.6415536121228136e-17,
@@ -57,6 +58,7 @@ constexpr double U[] = {
 };
 
 // log(1 + v) = v - v^2/2 + v^3 P(v) / Q(v), |v| < 0.045; relative error of the form 7.3e-21.
+// Coefficients as given with the method, not generated here.
 constexpr double POW_P[] = {
     0.4977782958716963,
     3.7333677606328686,
@@ -71,6 +73,7 @@ constexpr double POW_Q[] = {
 };
 
 // 2^h - 1 = h R(h), -1/16 < h <= 0; error of the form 1.5e-18 relative to 2^h.
+// Coefficients as given with the method, not generated here.
 constexpr double POW_R[] = {
     1.496641084337293e-05,
     0.0001540107627927719,

@@ -8,9 +8,8 @@
 namespace sf {
 
 // sin x: the argument is reduced by multiples of pi/4 into [-pi/4, pi/4] and the octant picks
-// the sine or the cosine polynomial and the sign. Accuracy measured against mpmath: at most
-// 1.36 ulp for |x| <= 2^30 (0.62 ulp on [-pi/4, pi/4]). Near the zeros k pi the absolute error
-// stays below 6e-23, the reduction's own, which is up to 2.6e4 ulp of the tiny values there.
+// the sine or the cosine polynomial and the sign. Near the zeros k pi the error is absolute, the
+// reduction's own. Accuracy: the report's figures (docs/accuracy/figures.tsv).
 double Sin(double x) {
   if (x == 0) return x;  // a negative zero stays negative
   if (IsNan(x)) return x;

@@ -7,8 +7,8 @@
 namespace sf {
 
 // sin x for x in degrees: the argument is reduced exactly by multiples of 45 degrees before the
-// remainder is turned into radians, so multiples of 90 give exact values. Accuracy measured
-// against mpmath: at most 1.29 ulp for |x| <= 1e14.
+// remainder is turned into radians, so multiples of 90 give exact values. Accuracy: the report's
+// figures (docs/accuracy/figures.tsv).
 double SinDG(double x) {
   int sign;
   x = SplitSign(x, &sign);

@@ -11,6 +11,7 @@ namespace {
 
 // (sinh x - x) / x^3 = SINH_P(x^2) / SINH_Q(x^2), |x| <= 1; SINH_Q is monic. sinh measured
 // 0.70 ulp there.
+// Coefficients as given with the method, not generated here.
 constexpr double SINH_P[] = {
     -0.789474443963537, -163.72585752598383, -11561.443576500522, -351754.9648081514};
 constexpr double SINH_Q[] = {-277.7110814206028, 36157.827983443196, -2110529.7888489086};
@@ -18,8 +19,8 @@ constexpr double SINH_Q[] = {-277.7110814206028, 36157.827983443196, -2110529.78
 }  // namespace
 
 // sinh x: a rational form up to |x| = 1, then (e^a - e^-a)/2, and near the top of the range
-// (e^(a/2))^2 / 2, which stays finite where e^a itself would overflow. Accuracy measured
-// against mpmath: at most 0.70 ulp for |x| <= 1 and 1.32 ulp above.
+// (e^(a/2))^2 / 2, which stays finite where e^a itself would overflow. Accuracy: the report's
+// figures (docs/accuracy/figures.tsv).
 double Sinh(double x) {
   if (x == 0 || IsNan(x)) return x;
   const double a = Abs(x);

@@ -18,9 +18,9 @@ constexpr double GUESS_INTERCEPT = 0.417307599638865;
 
 }  // namespace
 
-// Square root by three Newton steps from a linear guess. Max error measured 0.75 ulp over all
-// positive doubles, subnormals included (not always correctly rounded). Both zeros give +0; a
-// negative argument or a NaN reports "Sqrt" DOMAIN and gives NAN_VALUE.
+// Square root by three Newton steps from a linear guess (not always correctly rounded). Accuracy:
+// the report's figures (docs/accuracy/figures.tsv). Both zeros give +0; a negative argument or a
+// NaN reports "Sqrt" DOMAIN and gives NAN_VALUE.
 double Sqrt(double x) {
   if (x > 0) {
     if (x == INF_VALUE) return x;

@@ -9,10 +9,9 @@ namespace sf {
 
 // tan x for x in degrees: exact reduction by multiples of 45 degrees, a rational form for the
 // tangent of the remainder in radians, and -1/tan z in the octants where the angle is
-// z + 90 (mod 180). Odd multiples of 90 report a singularity. Accuracy measured against
-// mpmath: at most 1.86 ulp for 1e-5 <= |x| <= 1e14; below, where tan z is taken as z once z is
-// under 1e-7 radians, up to 9.6 ulp; within 5.7e-6 degrees (1e-7 radians) of an odd multiple
-// of 90, where -1/z stands for -cot z, up to 18.8 ulp of the large value.
+// z + 90 (mod 180); tan z is taken as z below 1e-7 radians, and within 5.7e-6 degrees (1e-7
+// radians) of an odd multiple of 90 -1/z stands for -cot z. Odd multiples of 90 report a
+// singularity. Accuracy: the report's figures (docs/accuracy/figures.tsv).
 double TanDG(double x) {
   int sign;
   const double a = SplitSign(x, &sign);

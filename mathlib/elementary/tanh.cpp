@@ -10,14 +10,15 @@ namespace {
 
 // (tanh x - x) / x^3 = TANH_P(x^2) / TANH_Q(x^2), |x| < 0.625; TANH_Q is monic. tanh measured
 // 0.64 ulp there.
+// Coefficients as given with the method, not generated here.
 constexpr double TANH_P[] = {-0.9643991794250523, -99.28772310019185, -1614.6876844170845};
 constexpr double TANH_Q[] = {112.81167849163293, 2235.4883906010045, 4844.063053251255};
 
 }  // namespace
 
 // tanh x: a rational form below |x| = 0.625, then 1 - 2/(e^2|x| + 1), and exactly +-1 beyond
-// LOG_MAX / 2, where the difference from 1 is far below an ulp. Never reports. Accuracy
-// measured against mpmath: at most 0.64 ulp below 0.625 and 0.85 ulp above.
+// LOG_MAX / 2, where the difference from 1 is far below an ulp. Never reports. Accuracy: the
+// report's figures (docs/accuracy/figures.tsv).
 double Tanh(double x) {
   if (x == 0 || IsNan(x)) return x;
   const double z = Abs(x);

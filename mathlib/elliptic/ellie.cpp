@@ -10,14 +10,11 @@
 
 namespace sf {
 
-// E(phi | m) for every real m. For 0 <= m <= 1, the descending Landen iteration; max error
-// measured: 7.1 ulp for |phi| <= pi/2 (largest for small amplitudes, where the Landen sum keeps
-// an absolute error of about 1e-17), 5.6 ulp for |phi| <= 10, 2.5 ulp as m -> 1, 1.1 ulp at
-// m = 1. For m < 0 and m > 1, EllieBeyondUnit (Carlson's R_F and R_D): 3.6 ulp for m in
-// [-1e6, 0) with |phi| <= pi/2 (3.3 ulp to |phi| = 10, 1.3 ulp to 3e9, 4.3 ulp for m down to
-// -1e300), 2.5 ulp for m in (1, 1e6] over the real range |phi| <= asin(1/sqrt(m)) (2.8 ulp at
-// its edge); beyond that range the domain error and NAN_VALUE. An infinite m: the domain error,
-// NAN_VALUE.
+// E(phi | m) for every real m. For 0 <= m <= 1, the descending Landen iteration, whose error is
+// largest for small amplitudes, where the Landen sum keeps an absolute error of about 1e-17. For m
+// < 0 and m > 1, EllieBeyondUnit (Carlson's R_F and R_D) over the real range |phi| <=
+// asin(1/sqrt(m)) for m > 1; beyond that range the domain error and NAN_VALUE. An infinite m: the
+// domain error, NAN_VALUE. Accuracy: the report's figures (docs/accuracy/figures.tsv).
 double Ellie(double phi, double m) {
   if (m == 0) return phi;
   if (IsNan(m)) return m;

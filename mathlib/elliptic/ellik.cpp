@@ -10,15 +10,13 @@
 
 namespace sf {
 
-// F(phi | m) for every real m. For 0 <= m <= 1, the descending Landen iteration; max error
-// measured: 4.2 ulp for |phi| <= pi/2 (5.6 ulp as m -> 1), 3.0 ulp for |phi| <= 10, 2.7 ulp at
-// m = 1. Beyond the first quarter period with m close to 1 the reduced amplitude carries the
-// rounding of q pi/2, which the integrand (1 - m sin^2)^(-1/2) magnifies near its poles: there
-// the error is within 3.3 ulp of phi F'(phi), the size of the change that one ulp of phi makes.
-// For m < 0 and m > 1, EllikBeyondUnit (Carlson's R_F): 2.6 ulp for m in [-1e6, 0) with
-// |phi| <= pi/2 (2.3 ulp to |phi| = 10, 1.8 ulp to 3e9, 1.6 ulp for m down to -1e300), 2.9 ulp
-// for m in (1, 1e6] over the real range |phi| <= asin(1/sqrt(m)) (2.1 ulp at its edge);
-// beyond that range the domain error and NAN_VALUE. An infinite m: the domain error, NAN_VALUE.
+// F(phi | m) for every real m. For 0 <= m <= 1, the descending Landen iteration. Beyond the first
+// quarter period with m close to 1 the reduced amplitude carries the rounding of q pi/2, which
+// the integrand (1 - m sin^2)^(-1/2) magnifies near its poles: there the error is of the order of
+// phi F'(phi), the size of the change that one ulp of phi makes. For m < 0 and m > 1,
+// EllikBeyondUnit (Carlson's R_F) over the real range |phi| <= asin(1/sqrt(m)) for m > 1; beyond
+// that range the domain error and NAN_VALUE. An infinite m: the domain error, NAN_VALUE.
+// Accuracy: the report's figures (docs/accuracy/figures.tsv).
 double Ellik(double phi, double m) {
   if (m == 0) return phi;
   if (IsNan(m)) return m;

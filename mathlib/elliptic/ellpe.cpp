@@ -12,6 +12,7 @@ namespace {
 // E = P(m1) - ln(m1) m1 Q(m1) on 0 <= m1 <= 1: P and Q below. At m1 = 0 the logarithmic term
 // vanishes and E = P(0) = 1.
 // Polynomial part P(m1) of E, 0 <= m1 <= 1 (with ELOG, E within 1.2 ulp, measured).
+// Coefficients as given with the method, not generated here.
 constexpr double EPOLY[] = {
     0.0001535525773010133,
     0.0025088849216360204,
@@ -26,6 +27,7 @@ constexpr double EPOLY[] = {
     1.0,
 };
 // Logarithmic part Q(m1) of E, 0 <= m1 <= 1.
+// Coefficients as given with the method, not generated here.
 constexpr double ELOG[] = {
     3.2795489857648585e-05,
     0.0010096279267935672,
@@ -41,7 +43,7 @@ constexpr double ELOG[] = {
 
 }  // namespace
 
-// E(1 - m1) for 0 <= m1 <= 1; max error measured 1.15 ulp.
+// E(1 - m1) for 0 <= m1 <= 1. Accuracy: the report's figures (docs/accuracy/figures.tsv).
 double Ellpe(double x) {
   if (x <= 0 || x > 1) {
     if (x == 0) return 1.0;

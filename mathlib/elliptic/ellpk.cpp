@@ -13,6 +13,7 @@ namespace {
 // K = P(m1) - ln(m1) Q(m1) on 0 < m1 <= 1: P and Q below. As m1 -> 0, P -> ln 4 and Q -> 1/2,
 // the leading terms of K ~ ln(4/sqrt(m1)).
 // Polynomial part P(m1) of K, 0 < m1 <= 1 (with KLOG, K within 2 ulp, measured).
+// Coefficients as given with the method, not generated here.
 constexpr double KPOLY[] = {
     0.00013798286460627325,
     0.002280257240058756,
@@ -27,6 +28,7 @@ constexpr double KPOLY[] = {
     1.3862943611198906,
 };
 // Logarithmic part Q(m1) of K, 0 < m1 <= 1.
+// Coefficients as given with the method, not generated here.
 constexpr double KLOG[] = {
     2.940789550485985e-05,
     0.0009141847238659173,
@@ -45,8 +47,7 @@ constexpr double LOG_4 = 1.3862943611198906;  // ln 4
 
 }  // namespace
 
-// K(1 - m1) for 0 < m1 <= 1; max error measured 1.96 ulp (near m1 = 2e-11; 1.35 ulp over a
-// uniform sample of (0, 1], 0.97 ulp in the logarithmic limit down to the subnormals).
+// K(1 - m1) for 0 < m1 <= 1. Accuracy: the report's figures (docs/accuracy/figures.tsv).
 double Ellpk(double x) {
   if (x < 0 || x > 1) {
     MathError("ellpk", DOMAIN);

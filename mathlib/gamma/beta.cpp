@@ -189,16 +189,14 @@ bool SumRoundingMatters(double a, double b, double s) {
 
 }  // namespace
 
-// B(a, b). While |a + b| < 128 and |a|, |b| <= 160, from three gamma values, the larger
-// argument's divided first; beyond, where a gamma value next to 0 leaves the double range, and
-// where the rounding of a negative a + b next to a pole would show, by the extended-precision
-// forms of ExtendedBeta. Zero where a + b is zero or a negative
-// integer. Measured: 9.1 ulp on the direct path where a + b is exact, up to 303 ulp where its
-// rounding enters ((a + b) ψ(a + b) / 2 ulp), 208 ulp of the scale below where a negative sum
-// next to a pole hands over; on the extended path 0.81 ulp over [1e-3, 1e3]², 0.80 ulp with one
-// argument up to 1e300, and 1.4 ulp of max(|B|, |a ∂B/∂a|, |b ∂B/∂b|) with negative arguments.
-// A NaN argument gives a NaN; B(a, +inf) = B(+inf, a) = 0 for a > 0 (and +inf), the limit, and
-// any other infinite argument reports a domain error with NAN_VALUE.
+// B(a, b). While |a + b| < 128 and |a|, |b| <= 160, from three gamma values, the larger argument's
+// divided first; beyond, where a gamma value next to 0 leaves the double range, and where the
+// rounding of a negative a + b next to a pole would show, by the extended-precision forms of
+// ExtendedBeta. Zero where a + b is zero or a negative integer. On the direct path the rounding of
+// a + b enters as (a + b) ψ(a + b) / 2 ulp; with negative arguments the error is in units of
+// max(|B|, |a ∂B/∂a|, |b ∂B/∂b|). Accuracy: the report's figures (docs/accuracy/figures.tsv). A NaN
+// argument gives a NaN; B(a, +inf) = B(+inf, a) = 0 for a > 0 (and +inf), the limit, and any other
+// infinite argument reports a domain error with NAN_VALUE.
 double Beta(double a, double b) {
   if (IsNan(a) || IsNan(b)) return a + b;
   if (!IsFinite(a) || !IsFinite(b)) {

@@ -10,6 +10,7 @@ namespace {
 
 // Rational approximation erf(x) = x ET(x²)/EU(x²) on |x| <= 1; EU is monic. Measured 2.1 ulp;
 // Q through the same coefficients widened to extended precision 2.5 ulp.
+// Coefficients as given with the method, not generated here.
 constexpr double ET[] = {
     9.604973739870516,
     90.02601972038427,
@@ -27,7 +28,8 @@ constexpr double EU[] = {
 
 }  // namespace
 
-// erf(x): the odd rational form on |x| <= 1, 1 - erfc(x) beyond. Measured 2.1 ulp on [-27, 27].
+// erf(x): the odd rational form on |x| <= 1, 1 - erfc(x) beyond. Accuracy: the report's figures
+// (docs/accuracy/figures.tsv).
 double Erf(double x) {
   if (Abs(x) > 1) return 1 - Erfc(x);
   const double z = x * x;

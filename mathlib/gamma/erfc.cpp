@@ -17,6 +17,7 @@ namespace {
 // erfc(x) = e^(-x²) EP(x)/EQ(x) for 1 <= x < 8; EQ is monic. Measured 7.4 ulp with the
 // exponential, apart from the rounding of x²; the extended kernel of Q reads the same tables
 // widened (measured 2.5 ulp there).
+// Coefficients as given with the method, not generated here.
 constexpr double EP[] = {
     2.461969814735305e-10,
     0.5641895648310689,
@@ -40,6 +41,7 @@ constexpr double EQ[] = {
 };
 
 // erfc(x) = e^(-x²) ER(x)/ES(x) for x >= 8; ES is monic. Measured 4.5 ulp the same way.
+// Coefficients as given with the method, not generated here.
 constexpr double ER[] = {
     0.5641895835477551,
     1.275366707599781,
@@ -77,11 +79,10 @@ double ExpMinusSquare(dd::DoubleDouble square) {
   return Exp(-square.hi) * (1 - square.lo);
 }
 
-// erfc(a): 1 - erf(a) for |a| < 1; otherwise e^(-a²) times a rational form in |a|, with
-// erfc(-x) = 2 - erfc(x). Below a² = 512 the exponent is the rounded a², whose rounding costs up
-// to a²/2 ulp (at most 256); from 512 on, where that would pass 450 ulp, a² is split exactly into
-// the rounded product and its remainder. Measured: 4.5 ulp on [-27, 1), 34 ulp on [1, 8), 256 ulp
-// on [8, 22.63) and 4.8 ulp on [22.63, 26.64], the subnormal results included.
+// erfc(a): 1 - erf(a) for |a| < 1; otherwise e^(-a²) times a rational form in |a|, with erfc(-x) =
+// 2 - erfc(x). Below a² = 512 the exponent is the rounded a², whose rounding costs up to a²/2 ulp
+// (at most 256); from 512 on, where that would pass 450 ulp, a² is split exactly into the rounded
+// product and its remainder. Accuracy: the report's figures (docs/accuracy/figures.tsv).
 double Erfc(double a) {
   const double x = a < 0 ? -a : a;
   if (x < 1) return 1 - Erf(a);

@@ -16,6 +16,7 @@ namespace {
 
 // Rational approximation of Γ(2 + t) = GP(t)/GQ(t) on 0 <= t < 1; Gamma through it on (0, 33]
 // measured 5.0 ulp, mostly the rounding of up to 30 shift factors.
+// Coefficients as given with the method, not generated here.
 constexpr double GP[] = {
     0.00016011952247675185,
     0.0011913514700658638,
@@ -51,8 +52,7 @@ double NearZero(double x, double z) {
 // Γ(x). Above 33 by Stirling's formula, below -33 by the reflection
 // Γ(x) = -π / (x sin(πx) Γ(-x)); elsewhere the argument is shifted into [2, 3) and the shift factors are kept exactly in z.
 // gamma_sign is +1 on return unless x < -33, where it holds the sign of Γ(x).
-// Measured: 5.0 ulp on (0, 33], 1.9 ulp for |x| < 1e-3, 3.2 ulp on (33, 171.6], 6.6 ulp on
-// [-33, 0), 4.6 ulp on [-170, -33), 4.3 ulp within 1e-3 of the poles.
+// Accuracy: the report's figures (docs/accuracy/figures.tsv).
 double Gamma(double x) {
   gamma_sign = 1;
   if (IsNan(x)) return x;

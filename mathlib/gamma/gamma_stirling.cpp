@@ -11,6 +11,7 @@ namespace {
 
 // Stirling correction: Γ(x) = √(2π) x^(x-1/2) e^-x (1 + w GS(w)), w = 1/x, for x > 33;
 // measured 3.2 ulp with the powers and the exponential up to 171.6.
+// Coefficients as given with the method, not generated here.
 constexpr double GS[] = {
     0.0007873113957930937,
     -0.00022954996161337813,

@@ -11,6 +11,7 @@ namespace {
 
 // Central range, e^-2 < y0 <= 1 - e^-2: with y = y0 - 1/2, x/√(2π) = y + y y² NP0(y²)/NQ0(y²);
 // measured 2.5 ulp.
+// Coefficients as given with the method, not generated here.
 constexpr double NP0[] = {
     -59.96335010141079,
     98.00107541859997,
@@ -31,6 +32,7 @@ constexpr double NQ0[] = {
 
 // Tails, with x = √(-2 ln y) and z = 1/x: the result is x - ln(x)/x - z NP(z)/NQ(z).
 // For 2 <= x < 8 (y down to e^-32), measured 3.4 ulp:
+// Coefficients as given with the method, not generated here.
 constexpr double NP1[] = {
     4.0554489230596245,
     31.525109459989388,
@@ -53,6 +55,7 @@ constexpr double NQ1[] = {
     -0.0009332594808954574,
 };
 // For x >= 8, measured 2.6 ulp:
+// Coefficients as given with the method, not generated here.
 constexpr double NP2[] = {
     3.2377489177694603,
     6.915228890689842,
@@ -81,7 +84,7 @@ constexpr double EXP_MINUS_2 = 0.1353352832366127;            // e^-2
 }  // namespace
 
 // Φ⁻¹(y0) for 0 < y0 < 1. The upper tail is computed from 1 - y0 (exact there) and negated
-// back. Measured 3.4 ulp on (1e-300, 1 - 1e-16).
+// back. Accuracy: the report's figures (docs/accuracy/figures.tsv).
 double InvNormDist(double y0) {
   if (y0 <= 0) {
     MathError("ndtri", DOMAIN);

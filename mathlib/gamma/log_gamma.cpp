@@ -14,6 +14,7 @@ namespace {
 
 // Correction of Stirling's series, ln Γ(x) - ((x - 1/2) ln x - x + ln √(2π)) = LA(p)/x with
 // p = 1/x², for 13 <= x < 1000; LogGamma there measured 2.5 ulp.
+// Coefficients as given with the method, not generated here.
 constexpr double LA[] = {
     0.0008116141674705085,
     -0.0005950619042843014,
@@ -24,6 +25,7 @@ constexpr double LA[] = {
 
 // Rational approximation ln Γ(2 + t) = t LB(t)/LC(t) on 0 <= t < 1; LC is monic. LogGamma
 // on [2, 3), where it is used alone, measured 1.95 ulp.
+// Coefficients as given with the method, not generated here.
 constexpr double LB[] = {
     -1378.2515256912086,
     -38801.631513463784,
@@ -52,9 +54,8 @@ constexpr double LOG_GAMMA_MAX = 2.556348e+305;
 // ln |Γ(x)|; gamma_sign receives the sign of Γ(x). Below -34 by the reflection
 // Γ(x) = -π / (x sin(πx) Γ(-x)); below 13 by shifting into [2, 3) with the shift product kept in
 // z; from 13 on by Stirling's series, with fewer terms past 1000 and none past 1e8.
-// Measured: 0.73 ulp on (0, 0.5], 1.95 ulp on [2, 13), 2.5 ulp on [13, 2.556348e+305],
-// 2.1 ulp on [-1e15, -34); on [0.5, 2) and [-34, 0), where ln z and ln Γ(u) cancel, 1.7 ulp
-// of max(1, |ln z| + |ln Γ(u)|).
+// On [0.5, 2) and [-34, 0), where ln z and ln Γ(u) cancel, the error counts against
+// max(1, |ln z| + |ln Γ(u)|). Accuracy: the report's figures (docs/accuracy/figures.tsv).
 double LogGamma(double x) {
   gamma_sign = 1;
   if (IsNan(x)) return x;

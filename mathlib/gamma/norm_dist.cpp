@@ -12,8 +12,7 @@ namespace sf {
 // never formed as a difference. In the lower tail erfc(|a| √½) has the exponent (a √½)², whose
 // rounding (and √½'s own) costs up to 1.6 a² ulp; below -16, where that would pass 412 ulp, the
 // exponent is a²/2 split exactly instead and only the rational factor sees the rounded a √½.
-// Measured: 11 ulp on [-3, 3], 383 ulp on (-16, -3], 6.8 ulp on [-37.67, -16] (subnormal
-// results included), 0.5 ulp on [3, 40].
+// Accuracy: the report's figures (docs/accuracy/figures.tsv).
 double NormDist(double a) {
   if (a <= -16) {
     const dd::DoubleDouble square = dd::TwoProd(a, a);

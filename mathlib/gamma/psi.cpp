@@ -12,6 +12,7 @@ namespace {
 
 // Asymptotic series ψ(s) = ln s - 1/(2s) - z PSI_SERIES(z), z = 1/s², for s >= 10: the
 // Bernoulli terms B(2k)/(2k) from k = 7 down to k = 1. Psi on [10, 1e6] measured 1.43 ulp.
+// The doubles nearest them, from tools/exact_tables.py psi_series.
 constexpr double PSI_SERIES[] = {
     0.08333333333333333,
     -0.021092796092796094,
@@ -26,8 +27,8 @@ constexpr double PSI_SERIES[] = {
 
 // ψ(x). Non-positive x by the reflection ψ(x) = ψ(1 - x) - π / tan(πx); the integers 1 to 10 as
 // harmonic sums; everything else shifted up past 10 by ψ(s) = ψ(s + 1) - 1/s and finished with
-// the asymptotic series. Measured: 1.43 ulp on [10, 1e300], 1.44 ulp on (0, 0.01]; on (0, 10)
-// 1.9 ulp, and on x < 0 2.1 ulp, of the sum of the magnitudes of the terms combined (at least 1).
+// the asymptotic series. On (0, 10) and x < 0 the error counts against the sum of the magnitudes
+// of the terms combined (at least 1). Accuracy: the report's figures (docs/accuracy/figures.tsv).
 double Psi(double x) {
   bool negative = false;
   double c = 0;

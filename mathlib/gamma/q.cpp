@@ -15,8 +15,7 @@ constexpr long double SQRT_1_2_EXT = 0.707106781186547524400844362104849039L;
 // argument is scaled by the double √½ widened, 4.8e-17 above the true one: the tail comes out
 // smaller by the factor 1 - 6.8e-17 x², 0.3 to 0.6 x² ulp, the dominant error past x = 2 and
 // at most 415 ulp there. From 26 on the correctly rounded extended √½ (error 1.9e-20) keeps it
-// within about one ulp. Measured 5.3 ulp on [-3, 3], 415 ulp on [-40, 26) and 1.2 ulp on
-// [26, 40], the subnormal results included.
+// within about one ulp. Accuracy: the report's figures (docs/accuracy/figures.tsv).
 double Q(double x) {
   const long double s = x < 26 ? static_cast<long double>(SQRT_1_2) : SQRT_1_2_EXT;
   const long double a = static_cast<long double>(x) * s;

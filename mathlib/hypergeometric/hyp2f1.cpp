@@ -411,14 +411,9 @@ double General(double a, double b, double c, double x) {
 // value is beyond the doubles (-NUM_MAX for a negative one); partial loss of precision when
 // the error estimate exceeds 1e-12; total loss (NAN_VALUE) past 1e-9, and at once for x < -1
 // with a parameter beyond 150 in magnitude or a polynomial of degree above 1000 beyond |x| = 1.
-// Measured against mpmath, a, b, c in [-10, 10] (c off the poles), x in [-10, 1), in units of
-// the scale max(|f|, |x f'(x)|), none of them reported: -1 <= x < 1: 80; x < -1: 61; 1 - x
-// down to 1e-15: 8.4; c - a - b on or within 1e-16 .. 0.1 of an integer: 51; a - b likewise
-// below x = -1: 51; both at once (the doubly degenerate corners): 77; c, or a and c - a, near
-// the non-positive integers: 65; polynomials, x in [-10, 10]: 38. a, b in [0, 5], c in
-// [0.5, 10]: 0 <= x <= 0.9: 17.5 ulp; -0.5 <= x < 0: 50; -1 <= x < -0.5: 35; 0.9 < x < 1: 79
-// (85 for integer c - a - b); x = 1: 47; x = -1: 50. a, b, c in [-100, 100], -1 < x < 1: 99.5%
-// within 51 units of the scale without a report, the rest reported (near x = 1).
+// The error counts against the scale max(|f|, |x f'(x)|); with a, b, c in [-100, 100] and
+// -1 < x < 1 the results that would pass the bound are reported (near x = 1). Accuracy: the
+// report's figures (docs/accuracy/figures.tsv).
 double Hyp2F1(double a, double b, double c, double x) {
   // A NaN parameter has no value to give, and would reach the integer tests below.
   if (IsNan(a) || IsNan(b) || IsNan(c) || IsNan(x)) return NAN_VALUE;

@@ -14,7 +14,7 @@ namespace {
 using dd::DoubleDouble;
 
 // Taylor coefficients of 1/Gamma(1+t) about t = 0, the coefficient of t^k at index k
-// (tools/hyp2f1_rgamma_taylor.py). For |t| <= 1 the omitted terms are below 2^-66.
+// (tools/rgamma_taylor.py hyp2f1_limit). For |t| <= 1 the omitted terms are below 2^-66.
 constexpr double kRecipGammaTaylor[] = {
     0x1.0000000000000p+0,    // 1.0
     0x1.2788cfc6fb619p-1,    // 0.57721566490153286061

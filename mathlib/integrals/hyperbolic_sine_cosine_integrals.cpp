@@ -66,7 +66,8 @@ constexpr double CHI_CHEB_18[24] = {
 // Below it Shi(x) is x to the last bit (see Integrals).
 constexpr double SHI_TINY = 0x1p-30;
 
-// 15!, 14!, ..., 1!, 0!: the asymptotic series of Ei(x) x e^-x in 1/x, highest power first.
+// 15!, 14!, ..., 1!, 0!: the asymptotic series of Ei(x) x e^-x in 1/x, highest power first
+// (tools/exact_tables.py factorials).
 constexpr double FACTORIALS[] = {
     1307674368000.0,
     87178291200.0,

@@ -15,6 +15,7 @@ namespace {
 constexpr double SI_TINY = 0x1p-30;
 
 // Si(x)/x = P(x^2)/Q(x^2), 0 < x <= 4; Si within 2.9 ulp, measured.
+// Coefficients as given with the method, not generated here.
 constexpr double SI_SMALL_P[] = {
     -8.391678279103039e-11,
     4.625917144270128e-08,
@@ -32,6 +33,7 @@ constexpr double SI_SMALL_Q[] = {
     1.0,
 };
 // (Ci(x) - ln x - gamma)/x^2 = P(x^2)/Q(x^2), 0 < x <= 4; Ci within 4.6 ulp of 1, measured.
+// Coefficients as given with the method, not generated here.
 constexpr double CI_SMALL_P[] = {
     2.0252400238910228e-11,
     -1.3524950491579076e-08,
@@ -53,6 +55,7 @@ constexpr double CI_SMALL_Q[] = {
 // z = 1/x^2: f = P(z)/(x Q(z)) and g = z P(z)/Q(z), Q monic. With them Si is within 1.4 ulp and Ci
 // within 3.1 ulp of 1/x (its envelope), measured over 4 < x <= 1e3.
 // f, 4 < x < 8.
+// Coefficients as given with the method, not generated here.
 constexpr double AUX_F_P_4[] = {
     4.236128628922166,
     5.4593771716181285,
@@ -72,6 +75,7 @@ constexpr double AUX_F_Q_4[] = {
     5.489002527562557e-07,
 };
 // g, 4 < x < 8.
+// Coefficients as given with the method, not generated here.
 constexpr double AUX_G_P_4[] = {
     0.08710016989731142,
     0.6113791099522193,
@@ -92,6 +96,7 @@ constexpr double AUX_G_Q_4[] = {
     7.825792189335346e-09,
 };
 // f, x >= 8.
+// Coefficients as given with the method, not generated here.
 constexpr double AUX_F_P_8[] = {
     0.4558808734704653,
     0.7137152741001467,
@@ -114,6 +119,7 @@ constexpr double AUX_F_Q_8[] = {
     9.70507110881952e-14,
 };
 // g, x >= 8.
+// Coefficients as given with the method, not generated here.
 constexpr double AUX_G_P_8[] = {
     0.6973599534432762,
     0.33041097930563207,

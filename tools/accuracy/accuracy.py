@@ -3,7 +3,7 @@
 segments.py against mpmath references (truth.py), written to docs/ACCURACY.md with one plot per
 function under docs/accuracy/.
 
-    /usr/bin/python3 tools/accuracy/accuracy.py [--jobs N] [--functions Sin,Jv,...] [--no-plots]
+    /usr/bin/python3 tools/accuracy/accuracy.py [--jobs N] [--functions A,B,...] [--no-plots]
 
 Steps: build the harness (tools/accuracy/harness, its own CMake project, in the cache folder),
 draw the points, compute the missing references in parallel (cached per segment under
@@ -19,6 +19,7 @@ import math
 import multiprocessing
 import os
 import pickle
+import re
 import shutil
 import platform
 import subprocess
@@ -75,7 +76,7 @@ def compute_references(work, jobs, cache):
     log("references: %d points in %d segments, %d processes" % (
         sum(len(p[1]) for p in pending.values()), len(pending), jobs))
     # The slow chunks (special functions of large orders) first, so that they do not end last.
-    tasks.sort(key=lambda t: t[0] in ("Jv", "Yv", "Jn", "Yn", "Struve", "HyperGeo", "Hyp2F1", "Iv", "Kn"), reverse=True)
+    tasks.sort(key=lambda t: t[0] in truth.SLOW_REFERENCES, reverse=True)
     os.makedirs(os.path.join(cache, "refs"), exist_ok=True)
     left = {k: math.ceil(len(p[1]) / CHUNK) for k, p in pending.items()}
     done, t0 = 0, time.time()
@@ -271,6 +272,75 @@ def describe_args(a):
     return "(" + ", ".join("%.17g" % x for x in a) + ")"
 
 
+def _segment_list(items, limit=4):
+    if not items:
+        return "—"
+    shown = items[:limit]
+    more = len(items) - len(shown)
+    return "; ".join(shown) + ("; and %d more" % more if more > 0 else "")
+
+
+def write_choice(w, by_function):
+    """The summary a user choosing a library reads first: per function, sfcalc's worst figure,
+    the segments where it is the most accurate, those where a peer is better (and by how much),
+    and those where no peer has a finite result."""
+    w("## Summary: which library where")
+    w("")
+    w("Errors are counted in units of the last place: one unit is the spacing of doubles at the true "
+      "value (2^(⌊log2 |t|⌋ − 52)), so an error of at most 0.5 is a correctly rounded result and one "
+      "below 1 a faithfully rounded one. Where a function has zeros (it oscillates or changes sign), relative "
+      "error near a zero says nothing about the method, so the unit is the spacing of doubles at a "
+      "scale E ≥ |t| fixed per function (the Bessel modulus, the amplitude 1 of the circular "
+      "functions, |x f′(x)|; see the table of scales below). The accuracy contract bounds the error "
+      "by 450 such units (about 1e-13 relative) on every listed segment, with or without a report; "
+      "elsewhere a result is within 450, or carries a precision-loss report and is within 1e-8, or "
+      "carries a total-loss report with the failure value. A figure above 450 among results without a "
+      "report is therefore a region the contract does not list, or a fault.")
+    w("")
+    w("Per function: sfcalc's largest error anywhere measured among results without a report (with its "
+      "segment; then the largest among results that carry a precision-loss or total-loss report, where "
+      "larger); the segments where "
+      "sfcalc is at least as accurate as every peer that has the function (or both are within half a "
+      "unit); those where a peer is "
+      "more accurate, by the ratio of sfcalc's max to the best peer's (largest first); and those "
+      "where no peer gives a finite result.")
+    w("")
+    w("| function | sfcalc worst, no report (segment) | sfcalc most accurate on | a peer better on (sfcalc max / peer max) | sfcalc the only one on |")
+    w("|---|---|---|---|---|")
+    for function, rs in by_function.items():
+        mine = [(r["impl"]["sfcalc"]["max_unreported"], r["segment"]) for r in rs if usable(r["impl"]["sfcalc"])]
+        reported = [(r["impl"]["sfcalc"]["max"], r["segment"]) for r in rs if usable(r["impl"]["sfcalc"])]
+        worst = ("%s (%s)" % (fmt(max(mine)[0]), max(mine)[1])) if mine else "no finite result"
+        if mine and max(mine)[0] == 0:
+            worst = "exact"
+        if reported and mine and max(reported)[0] > max(mine)[0]:
+            worst += "; %s with a report (%s)" % (fmt(max(reported)[0]), max(reported)[1])
+        best_on, better, only = [], [], []
+        for r in rs:
+            s = r["impl"]["sfcalc"]
+            b = best_peer(r)
+            if b is None:
+                only.append(r["segment"])
+                continue
+            if not usable(s):
+                better.append((math.inf, "%s: %s %s, sfcalc no finite result" % (r["segment"], b[0], fmt(b[1]["max"]))))
+                continue
+            # Below half a unit both are correctly rounded as far as the figure tells: a tie.
+            ratio = max(s["max"], 0.5) / max(b[1]["max"], 0.5)
+            if s["max"] <= b[1]["max"] or ratio <= 1:
+                best_on.append(r["segment"])
+            else:
+                better.append((ratio, "%s: %s %s vs %s (%.3gx)" % (
+                    r["segment"], b[0], fmt(b[1]["max"]), fmt(s["max"]), ratio)))
+        better.sort(key=lambda t: -t[0])
+        n = len(rs)
+        w("| %s | %s | %s | %s | %s |" % (
+            function, worst,
+            "all %d segments" % n if len(best_on) == n else _segment_list(best_on),
+            _segment_list([t[1] for t in better], 3),
+            "all %d segments" % n if len(only) == n else _segment_list(only)))
+
+
 def write_report(results, out_dir, meta, plots):
     by_function = {}
     for r in results:
@@ -289,20 +359,19 @@ def write_report(results, out_dir, meta, plots):
           len(by_function), len(results), sum(r["points"] for r in results), meta["timing"],
           meta["computed"], meta["jobs"]))
     w("")
+    w("Made from commit %s, library sources sha256 %s (mathlib/ and include/sfcalc/; "
+      "`scripts/check_report_stamp.sh` fails when the sources differ). The figures per routine and "
+      "segment are in [accuracy/figures.tsv](accuracy/figures.tsv); the manifest's accuracy field and "
+      "the public header's \"Measured:\" lines are written from them." % (meta["commit"], meta["stamp"]))
+    w("")
+    write_choice(w, by_function)
+    w("")
     w("## How to read it")
     w("")
     w("- Errors are in the units of the accuracy contract: |computed − t| / 2^(⌊log2 E⌋ − 52), with t the "
       "mpmath reference and E the scale of the table below (E = |t|, so one ULP of the true value, "
       "except where a function has zeros). The contract's bound is 450.")
-    w("- References: mpmath %s at p1 = 106 + ⌈log2 max|argument|⌉ bits (+16 for Pow, +64 for 1F1 and 2F1) "
-      "and checked at p1 + 64 bits; a point where the two differ by more than 1/256 unit, or where the "
-      "independent cross-check (Beta: log-gamma differences; HyperGeo: Kummer's transformation; Hyp2F1: "
-      "Pfaff's transformation, Gauss's sum at x = 1) differs by more than 1/16 unit, is dropped and counted "
-      "in the segment's \"dropped\" column. Points whose true value overflows are left out and counted. "
-      "Definitions that are not a single mpmath call: Ellpk and Ellpe from the arithmetic-geometric mean of 1 "
-      "and sqrt(m1) (so that 1 − m1 is never rounded), InvNormDist by Newton's method on the logarithm of the "
-      "nearer tail, the degree forms from the exact remainder modulo 360, and J0, J1, Y0, Y1 above 1e8 from "
-      "Hankel's expansion (mpmath's bessely takes seconds per point there); see tools/accuracy/truth.py." % meta["versions"]["mpmath"])
+    w("- References: mpmath %s; " % meta["versions"]["mpmath"] + truth.REFERENCE_NOTE)
     w("- Per segment and implementation: max, mean and 99th percentile of the error, the share of results "
       "within 1 unit, the number of NaN or infinite results where the truth is finite (non-finite errors "
       "are left out of max/mean/p99 and counted in \"NaN/inf\"), the mean time per call over the segment's "
@@ -328,7 +397,7 @@ def write_report(results, out_dir, meta, plots):
     for line in meta["conventions"]:
         w("- " + line)
     w("")
-    w("## Summary")
+    w("## Worst segments and gaps")
     w("")
     w("Per function, sfcalc's worst segment (the one with the largest error among results without a report), "
       "the most accurate peer on that segment and the fastest peer there with its accuracy; \"gap\" is sfcalc's "
@@ -428,10 +497,172 @@ def write_report(results, out_dir, meta, plots):
 
 
 # ---------------------------------------------------------------------------------------------
+# Figures: one line per routine and segment in docs/accuracy/figures.tsv, and the figure lines of
+# the manifest (its accuracy field) and of the public header ("// Measured: ..." above each
+# declaration) rewritten from it. tests/figures_check.cmake fails when they disagree.
+
+FIGURES_HEADER = "# routine\tsegment\tmax\tunit"
+EXACT = fmt(0.0)  # the figure of a routine without error on every segment
+ANYWHERE = "*"  # the segment column of a routine's worst figure over all its segments
+MANIFEST = os.path.join(ROOT, "mathlib", "manifest.h")
+PUBLIC_HEADER = os.path.join(ROOT, "include", "sfcalc", "sfcalc.h")
+
+
+def source_hash():
+    """The hash of the library's sources (mathlib/, include/sfcalc/), as the stamp check makes it."""
+    out = subprocess.run(["bash", os.path.join(ROOT, "scripts", "check_report_stamp.sh"), "--print"],
+                         capture_output=True, text=True, check=True)
+    return out.stdout.strip()
+
+
+def unit_name(function):
+    """ulp where the error is relative to the true value; units of the scale E elsewhere."""
+    return "units" if function in truth.SCALES else "ulp"
+
+
+def figure_text(figure, unit, segment):
+    """The manifest's accuracy field; tests/figures_check.cmake builds the same."""
+    if figure == EXACT:
+        return "exact on every segment of the accuracy report"
+    return "at most %s %s on the accuracy report's segments (worst: %s)" % (figure, unit, segment)
+
+
+def header_line(name, figure, unit, segment):
+    """The public header's line (short enough for one line of 100 columns); the test builds the same."""
+    if figure == EXACT:
+        return "// Measured: %s, exact on every segment." % name
+    return "// Measured: %s, at most %s %s (worst: %s)." % (name, figure, unit, segment)
+
+
+def figure_rows(results):
+    """(routine, segment, max, unit) per segment where sfcalc has a finite result, max the largest
+    error among its results without a report, and first the routine's worst over the segments
+    (segment ANYWHERE, with the worst segment's name in a fifth column)."""
+    by_function = {}
+    for r in results:
+        by_function.setdefault(r["function"], []).append(r)
+    rows = {}
+    for function, rs in by_function.items():
+        unit = unit_name(function)
+        mine = [(r["impl"]["sfcalc"]["max_unreported"], r["segment"]) for r in rs
+                if usable(r["impl"]["sfcalc"])]
+        if not mine:
+            continue
+        worst = max(mine)
+        rows[function] = [(function, ANYWHERE, fmt(worst[0]), unit, worst[1])] + [
+            (function, segment, fmt(m), unit, "") for m, segment in mine]
+    return rows
+
+
+def read_figures(path):
+    rows = {}
+    if not os.path.exists(path):
+        return rows
+    for line in open(path):
+        if line.startswith("#") or not line.strip():
+            continue
+        f = line.rstrip("\n").split("\t")
+        rows.setdefault(f[0], []).append(tuple(f + [""] * (5 - len(f))))
+    return rows
+
+
+def write_figures(path, rows, stamp):
+    """Rows of the routines measured replace theirs; the others' stay (a run of some functions)."""
+    merged = read_figures(path)
+    merged.update(rows)
+    order = list(segments.FUNCTIONS)
+    with open(path, "w") as out:
+        out.write("# The accuracy report's figures: sfcalc's largest error per routine and segment among its\n"
+                  "# results without a report, in ulp, or in units of the scale E where the function has zeros\n"
+                  "# (see docs/ACCURACY.md, which also gives the errors of reported results); the segment * is\n"
+                  "# the worst over all segments, its last column naming that segment.\n"
+                  "# Generated by tools/accuracy/accuracy.py; do not edit. %s\n" % stamp)
+        out.write(FIGURES_HEADER + "\tworst segment\n")
+        for function in sorted(merged, key=lambda f: order.index(f) if f in order else len(order)):
+            for row in merged[function]:
+                out.write("\t".join(row).rstrip("\t") + "\n")
+    return merged
+
+
+def c_literal(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def rewrite_manifest(figures):
+    """The accuracy field (the last argument) of every SF_ROUTINE entry whose routine has figures."""
+    text = open(MANIFEST).read()
+    out, pos = [], 0
+    for m in re.finditer(r"^SF_ROUTINE\(\s*(\w+)\s*,", text, re.M):
+        if m.start() < pos:
+            continue
+        name = m.group(1)
+        depth, i, in_string, last_comma = 1, m.end(), False, None
+        while depth:
+            c = text[i]
+            if in_string:
+                if c == "\\":
+                    i += 1
+                elif c == '"':
+                    in_string = False
+            elif c == '"':
+                in_string = True
+            elif c == "(":
+                depth += 1
+            elif c == ")":
+                depth -= 1
+            elif c == "," and depth == 1:
+                last_comma = i
+            i += 1
+        close = i - 1
+        worst = figures.get(name, [None])[0]
+        if worst is None or last_comma is None:
+            continue
+        field = text[last_comma + 1:close]
+        lead = field[:len(field) - len(field.lstrip())]
+        out.append(text[pos:last_comma + 1] + lead + c_literal(figure_text(worst[2], worst[3], worst[4])))
+        pos = close
+    out.append(text[pos:])
+    new = "".join(out)
+    if new != text:
+        with open(MANIFEST, "w") as f:
+            f.write(new)
+
+
+def rewrite_header(figures):
+    """The line "// Measured: Name, at most ..." above each routine's first declaration."""
+    lines = open(PUBLIC_HEADER).read().split("\n")
+    for name, rows in figures.items():
+        worst = rows[0]
+        line = header_line(name, worst[2], worst[3], worst[4])
+        at = next((i for i, l in enumerate(lines) if re.match(r"double %s\(" % re.escape(name), l)), None)
+        if at is None:
+            continue
+        if re.match(r"// Measured: %s[ ,]" % re.escape(name), lines[at - 1]):
+            lines[at - 1] = line
+        else:
+            lines.insert(at, line)
+    new = "\n".join(lines)
+    if new != open(PUBLIC_HEADER).read():
+        with open(PUBLIC_HEADER, "w") as f:
+            f.write(new)
+
+
+# ---------------------------------------------------------------------------------------------
 # Plots
 
 COLOURS = {"sfcalc": "black", "libm": "tab:blue", "libstdc++": "tab:green", "GSL": "tab:orange",
            "Boost": "tab:red", "Boost (no promotion)": "tab:purple"}
+# A marker shape per implementation, so that a plot reads in greyscale too.
+MARKERS = {"sfcalc": "o", "libm": "s", "libstdc++": "^", "GSL": "D", "Boost": "v", "Boost (no promotion)": "x"}
+CEILING = 1e4  # errors above it (and NaN or infinite results) are drawn at it
+FLOOR = 1e-3
+
+
+def argument_names(function):
+    """The routine's argument names from the manifest (x when it has none)."""
+    routine = next((r for r in segments.ROUTINES if r.name == function), None)
+    names = routine.arg_names if routine is not None else []
+    return names or ["x"]
 
 
 def plot_function(task):
@@ -442,6 +673,60 @@ def plot_function(task):
         return None
 
 
+def _axis(values, name):
+    """The values on a linear axis or, where they spread over more than three decades and their
+    median lies well inside the decades (drawn log-uniformly, not uniformly), as log10 |value|."""
+    a = np.abs(values)
+    if len(a) and np.all(a > 0):
+        lo, mid, hi = np.log10(a.min()), np.log10(np.median(a)), np.log10(a.max())
+        if hi - lo > 3 and hi - mid > 0.25 * (hi - lo):
+            return np.log10(a), "log10 |%s|" % name
+    return values, name
+
+
+def _scatter(ax, function, segname, args, errs, name, shown):
+    x, label = _axis(args[:, -1], name)
+    for impl in IMPLEMENTATIONS:
+        e = errs.get(impl)
+        if e is None:
+            continue
+        over = ~np.isfinite(e) | (e > CEILING)
+        y = np.clip(np.where(over, CEILING, e), FLOOR, CEILING)
+        sf = impl == "sfcalc"
+        ax.plot(x, y, MARKERS[impl], ms=2.2 if sf else 2.6, color=COLOURS[impl],
+                mfc=COLOURS[impl] if sf else "none", mew=0.5, alpha=0.9 if sf else 0.6, rasterized=True,
+                label=impl if impl not in shown else None, zorder=3 if sf else 2)
+        shown.add(impl)
+    ax.set_yscale("log")
+    ax.set_ylim(FLOOR / 2, CEILING * 3)
+    ax.axhline(450, color="grey", lw=0.6, ls="--")
+    ax.axhline(CEILING, color="grey", lw=0.6, ls=":")
+    ax.text(0.01, CEILING * 1.3, "≥ 1e4, NaN or inf: drawn here", transform=ax.get_yaxis_transform(),
+            fontsize=6, va="bottom", color="dimgrey")
+    ax.text(0.99, 450 * 1.1, "bound 450", transform=ax.get_yaxis_transform(), fontsize=6, ha="right",
+            va="bottom", color="dimgrey")
+    ax.set_title("%s: %s" % (function, segname), fontsize=9)
+    ax.set_xlabel(label, fontsize=8)
+    ax.set_ylabel("error (units)", fontsize=8)
+    ax.tick_params(labelsize=7)
+
+
+def _heat_map(ax, function, segname, args, err, names):
+    """sfcalc's error over the two arguments: the largest error in each cell, on a log scale."""
+    x, xl = _axis(args[:, 1], names[1])
+    y, yl = _axis(args[:, 0], names[0])
+    e = np.log10(np.clip(np.where(np.isfinite(err), err, CEILING), FLOOR, CEILING))
+    hb = ax.hexbin(x, y, C=e, gridsize=28, reduce_C_function=np.max, cmap="viridis",
+                   vmin=np.log10(FLOOR), vmax=np.log10(CEILING), linewidths=0.1)
+    bar = ax.figure.colorbar(hb, ax=ax, pad=0.01)
+    bar.set_label("log10 sfcalc error (1e4: at or above)", fontsize=6)
+    bar.ax.tick_params(labelsize=6)
+    ax.set_title("%s: %s, sfcalc over (%s, %s)" % (function, segname, names[0], names[1]), fontsize=9)
+    ax.set_xlabel(xl, fontsize=8)
+    ax.set_ylabel(yl, fontsize=8)
+    ax.tick_params(labelsize=7)
+
+
 def _plot_function(task):
     function, panels, path = task
     import warnings
@@ -449,76 +734,32 @@ def _plot_function(task):
     import matplotlib
     matplotlib.use("Agg")
     import matplotlib.pyplot as plt
+    names = argument_names(function)
+    two = len(names) == 2
     n = len(panels)
-    cols = min(3, n)
-    rows = math.ceil(n / cols)
-    fig, axes = plt.subplots(rows, cols, figsize=(5.2 * cols, 3.6 * rows), squeeze=False)
+    cols = 2 if two else min(3, n)
+    rows = n if two else math.ceil(n / cols)
+    fig, axes = plt.subplots(rows, cols, figsize=(5.2 * cols, 3.4 * rows), squeeze=False)
     shown = set()
-    for ax, (segname, x, errs) in zip(axes.flat, panels):
-        keep = np.isfinite(x)
-        x = x[keep]
-        errs = {k: v[keep] for k, v in errs.items()}
-        ax_x = x
-        # Wide ranges on log10 |x| (a linear axis: matplotlib's log axis fails near 1e308).
-        logx = len(x) and np.all(x != 0) and (np.log10(np.abs(x).max()) - np.log10(np.abs(x).min()) > 3)
-        if logx:
-            ax_x = np.log10(np.abs(x))
-        for name in IMPLEMENTATIONS:
-            e = errs.get(name)
-            if e is None:
-                continue
-            y = np.where(np.isfinite(e), np.clip(e, 1e-3, 1e18), 1e18)
-            ax.plot(ax_x, y, ".", ms=1.5 if name == "sfcalc" else 1.0, color=COLOURS[name],
-                    alpha=0.9 if name == "sfcalc" else 0.5, rasterized=True,
-                    label=name if name not in shown else None, zorder=3 if name == "sfcalc" else 2)
-            shown.add(name)
-        ax.set_yscale("log")
-        ax.set_ylim(5e-4, 3e18)
-        ax.axhline(450, color="grey", lw=0.6, ls="--")
-        ax.text(0.01, 0.97, "NaN/inf", transform=ax.transAxes, fontsize=6, va="top", color="grey")
-        ax.text(0.99, 450, "450", transform=ax.get_yaxis_transform(), fontsize=6, ha="right", va="bottom",
-                color="grey")
-        ax.set_title("%s: %s" % (function, segname), fontsize=9)
-        ax.set_xlabel("log10 |x|" if logx else "x", fontsize=8)
-        ax.set_ylabel("error (units)", fontsize=8)
-        ax.tick_params(labelsize=7)
-    for ax in list(axes.flat)[n:]:
+    for k, (segname, args, errs) in enumerate(panels):
+        keep = np.all(np.isfinite(args), axis=1)
+        args = args[keep]
+        errs = {i: v[keep] for i, v in errs.items()}
+        if two:
+            _scatter(axes[k][0], function, segname, args, errs, names[-1], shown)
+            _heat_map(axes[k][1], function, segname, args, errs["sfcalc"], names)
+        else:
+            _scatter(axes.flat[k], function, segname, args, errs, names[-1], shown)
+    for ax in list(axes.flat)[n:] if not two else []:
         ax.axis("off")
-    fig.legend(loc="upper center", ncol=6, fontsize=8, markerscale=6, frameon=False)
-    fig.tight_layout(rect=(0, 0, 1, 0.96))
+    fig.legend(loc="upper center", ncol=6, fontsize=8, markerscale=3, frameon=False)
+    fig.tight_layout(rect=(0, 0, 1, 1 - 0.35 / (3.4 * rows)))
     fig.savefig(path, dpi=64)
     plt.close(fig)
     return path
 
 
 # ---------------------------------------------------------------------------------------------
-
-CONVENTIONS = [
-    "Ellpk(m1) = K(1 − m1), Ellpe(m1) = E(1 − m1) take the complementary parameter; GSL "
-    "(gsl_sf_ellint_Kcomp/Ecomp), Boost (ellint_1/ellint_2(k)) and libstdc++ (comp_ellint_1/2) take the modulus, "
-    "called with k = sqrt(1 − m1) rounded to double: none has a complementary entry point, so that rounding "
-    "is part of what its user gets near m1 = 0.",
-    "Ellik(phi, m) = F(phi | m), Ellie(phi, m) = E(phi | m) take the parameter m; GSL gsl_sf_ellint_F/E(phi, k), "
-    "Boost and libstdc++ ellint_1/ellint_2(k, phi) (modulus first) get k = sqrt(m); m < 0 has no real modulus, "
-    "so the peers give NaN there.",
-    "HyperGeo(a, b, x) = 1F1(a; b; x) (Kummer's M, not regularised): GSL gsl_sf_hyperg_1F1, Boost "
-    "hypergeometric_1F1, libstdc++ __gnu_cxx::conf_hyperg, all with the same normalisation.",
-    "Hyp2F1(a, b, c, x): GSL gsl_sf_hyperg_2F1 and libstdc++ __gnu_cxx::hyperg; Boost 1.74 has 2F1 only "
-    "through hypergeometric_pFq({a, b}, {c}, x).",
-    "Jn, Yn, Kn(order, x): the order is rounded as sfcalc's table rounds it (add 0.5, truncate toward zero) "
-    "and passed as an int (libm jn/yn, GSL gsl_sf_bessel_Jn/Yn/Kn, Boost) or a double (libstdc++).",
-    "Jv, Yv, Iv: GSL gsl_sf_bessel_Jnu/Ynu/Inu, Boost cyl_bessel_j/cyl_neumann/cyl_bessel_i, libstdc++ "
-    "std::cyl_bessel_j/cyl_neumann/cyl_bessel_i (which refuse negative orders and arguments: NaN).",
-    "Ci(x), Chi(x) are Ci(|x|), Chi(|x|) in sfcalc; GSL gsl_sf_Ci/Chi get |x|. LogGamma is ln|Γ(x)|, as libm "
-    "lgamma, GSL gsl_sf_lngamma and Boost lgamma.",
-    "NormDist, Q, InvNormDist: GSL gsl_cdf_ugaussian_P/Q/Pinv, Boost cdf / cdf(complement) / quantile of "
-    "normal_distribution<double>.",
-    "Sec, Csc, Cot: libm 1/cos, 1/sin, 1/tan. ASinh, ACosh, ATanh: libm, GSL gsl_asinh/acosh/atanh, Boost. "
-    "Sin, Cos, Exp, Log: libm and GSL gsl_sf_sin/cos/exp/log.",
-    "No peer has Struve, SinDG, CosDG, TanDG or Lorentzian; Pow and Cbrt are measured too (libm pow, cbrt; "
-    "Boost cbrt).",
-]
-
 
 def versions():
     v = {}
@@ -604,7 +845,7 @@ def main():
         results.append(res)
         ok = ref["ok"] & np.isfinite(ref["t"])
         errs = {name: errors(values[k], ref)[ok] for k, name in enumerate(IMPLEMENTATIONS) if has[k]}
-        panels.setdefault(function, []).append((seg.name, args[ok, -1], errs))
+        panels.setdefault(function, []).append((seg.name, args[ok], errs))
 
     os.makedirs(opts.out, exist_ok=True)
     plots = not opts.no_plots
@@ -621,10 +862,21 @@ def main():
                                 text=True).stdout.strip()
     except OSError:
         commit = "?"
+    # The figures, then the figure lines of the sources they feed (only when the report is the
+    # repository's), then the stamp of the sources as they are now.
+    os.makedirs(os.path.join(opts.out, "accuracy"), exist_ok=True)
+    figures_path = os.path.join(opts.out, "accuracy", "figures.tsv")
+    rows = figure_rows(results)
+    write_figures(figures_path, rows, "")
+    if os.path.realpath(opts.out) == os.path.realpath(os.path.join(ROOT, "docs")):
+        rewrite_manifest(rows)
+        rewrite_header(rows)
+    stamp = source_hash()
+    write_figures(figures_path, {}, "Made from commit %s, sources sha256 %s." % (commit, stamp))
     meta = {
         "date": datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M UTC"),
         "cpu": machine(), "cores": os.cpu_count(), "os": platform.platform(), "versions": versions(),
-        "commit": commit, "jobs": opts.jobs, "computed": computed, "conventions": CONVENTIONS,
+        "commit": commit, "stamp": stamp, "jobs": opts.jobs, "computed": computed, "conventions": truth.PEER_CONVENTIONS,
         "timing": "%.0f s in all (harness build %.0f s, references %.0f s, harness runs %.0f s, plots %.0f s)" % (
             t_plots - t_start, t_build - t_start, t_refs - t_build, t_harness - t_refs, t_plots - t_harness),
     }

@@ -8,6 +8,10 @@ disagree by more than 1/256 of a unit, the cross-check disagrees by more than 1/
 mpmath fails, or one evaluation takes more than TIME_LIMIT seconds.
 
 The unit is 2^(floor(log2 E) - 52) (at least 2^-1074): one ULP of the true value where E = |t|.
+
+The definitions, scales and cross-checks here are the only ones: the reference tables of the tests
+(tools/refgen.py with tools/refdata/) and the table of awkward arguments (tools/extremes.py)
+import them from this module, each at its own working precision.
 """
 import functools
 import math
@@ -45,21 +49,23 @@ def _is_int(x):
 # Definitions, on mpf arguments at the working precision.
 
 # The degree forms: x itself below 360, otherwise its exact remainder modulo 360 (a multiple of
-# the spacing of doubles at x, at least 5e-14), then the radian function of pi r / 180.
-def _degrees(x):
-    return mp.pi * (x if abs(x) < 360 else mp.fmod(x, 360)) / 180
+# the spacing of doubles at x, at least 5e-14), then the half-turn forms of r / 180, exact at the
+# multiples of 90 (sin(180) is 0, not a rounding of pi).
+def _half_turns(x):
+    return (x if abs(x) < 360 else mp.fmod(x, 360)) / 180
 
 
 def _sindg(x):
-    return mp.sin(_degrees(x))
+    return mp.sinpi(_half_turns(x))
 
 
 def _cosdg(x):
-    return mp.cos(_degrees(x))
+    return mp.cospi(_half_turns(x))
 
 
 def _tandg(x):
-    return mp.tan(_degrees(x))
+    t = _half_turns(x)
+    return mp.sinpi(t) / mp.cospi(t)
 
 
 HANKEL_MIN = 1e8  # J0, J1, Y0, Y1 from Hankel's expansion above this argument
@@ -548,3 +554,286 @@ def _nearest(v):
         if abs(r) > mp.mpf(1.7976931348623157e308):
             return math.copysign(math.inf, float(mp.sign(v)))
         return float(r)
+
+# ---------------------------------------------------------------------------------------------
+# For the accuracy report: the routines whose references are slow (their chunks go first), how
+# the references are made, and the peers' conventions (the calls are in harness/peers.h).
+
+SLOW_REFERENCES = {"Jv", "Yv", "Jn", "Yn", "Struve", "HyperGeo", "Hyp2F1", "Iv", "Kn"}
+
+REFERENCE_NOTE = (
+    "p1 = 106 + ⌈log2 max|argument|⌉ bits (+16 for Pow, +64 for 1F1 and 2F1) "
+    "and checked at p1 + 64 bits; a point where the two differ by more than 1/256 unit, or where the "
+    "independent cross-check (Beta: log-gamma differences; HyperGeo: Kummer's transformation; Hyp2F1: "
+    "Pfaff's transformation, Gauss's sum at x = 1) differs by more than 1/16 unit, is dropped and counted "
+    "in the segment's \"dropped\" column. Points whose true value overflows are left out and counted. "
+    "Definitions that are not a single mpmath call: Ellpk and Ellpe from the arithmetic-geometric mean of 1 "
+    "and sqrt(m1) (so that 1 − m1 is never rounded), InvNormDist by Newton's method on the logarithm of the "
+    "nearer tail, the degree forms from the exact remainder modulo 360 in half turns, and J0, J1, Y0, Y1 "
+    "above 1e8 from Hankel's expansion (mpmath's bessely takes seconds per point there); see "
+    "tools/accuracy/truth.py.")
+
+PEER_CONVENTIONS = [
+    "Ellpk(m1) = K(1 − m1), Ellpe(m1) = E(1 − m1) take the complementary parameter; GSL "
+    "(gsl_sf_ellint_Kcomp/Ecomp), Boost (ellint_1/ellint_2(k)) and libstdc++ (comp_ellint_1/2) take the modulus, "
+    "called with k = sqrt(1 − m1) rounded to double: none has a complementary entry point, so that rounding "
+    "is part of what its user gets near m1 = 0.",
+    "Ellik(phi, m) = F(phi | m), Ellie(phi, m) = E(phi | m) take the parameter m; GSL gsl_sf_ellint_F/E(phi, k), "
+    "Boost and libstdc++ ellint_1/ellint_2(k, phi) (modulus first) get k = sqrt(m); m < 0 has no real modulus, "
+    "so the peers give NaN there.",
+    "HyperGeo(a, b, x) = 1F1(a; b; x) (Kummer's M, not regularised): GSL gsl_sf_hyperg_1F1, Boost "
+    "hypergeometric_1F1, libstdc++ __gnu_cxx::conf_hyperg, all with the same normalisation.",
+    "Hyp2F1(a, b, c, x): GSL gsl_sf_hyperg_2F1 and libstdc++ __gnu_cxx::hyperg; Boost 1.74 has 2F1 only "
+    "through hypergeometric_pFq({a, b}, {c}, x).",
+    "Jn, Yn, Kn(order, x): the order is rounded as sfcalc's table rounds it (add 0.5, truncate toward zero) "
+    "and passed as an int (libm jn/yn, GSL gsl_sf_bessel_Jn/Yn/Kn, Boost) or a double (libstdc++).",
+    "Jv, Yv, Iv: GSL gsl_sf_bessel_Jnu/Ynu/Inu, Boost cyl_bessel_j/cyl_neumann/cyl_bessel_i, libstdc++ "
+    "std::cyl_bessel_j/cyl_neumann/cyl_bessel_i (which refuse negative orders and arguments: NaN).",
+    "Ci(x), Chi(x) are Ci(|x|), Chi(|x|) in sfcalc; GSL gsl_sf_Ci/Chi get |x|. LogGamma is ln|Γ(x)|, as libm "
+    "lgamma, GSL gsl_sf_lngamma and Boost lgamma.",
+    "NormDist, Q, InvNormDist: GSL gsl_cdf_ugaussian_P/Q/Pinv, Boost cdf / cdf(complement) / quantile of "
+    "normal_distribution<double>.",
+    "Sec, Csc, Cot: libm 1/cos, 1/sin, 1/tan. ASinh, ACosh, ATanh: libm, GSL gsl_asinh/acosh/atanh, Boost. "
+    "Sin, Cos, Exp, Log: libm and GSL gsl_sf_sin/cos/exp/log.",
+    "No peer has Struve, SinDG, CosDG, TanDG or Lorentzian; Pow and Cbrt are measured too (libm pow, cbrt; "
+    "Boost cbrt).",
+]
+
+
+# ---------------------------------------------------------------------------------------------
+# The table of awkward arguments (tools/extremes.py): each routine's definition with its poles
+# and the points without a real value made explicit (NoRealValue), the limits IEEE 754 fixes at
+# infinite or signed-zero arguments, and the scale kind of each row. Working precision is the
+# caller's.
+
+class NoRealValue(Exception):
+    pass
+
+
+class Untrusted(Exception):
+    pass
+
+
+def awkward_is_int(x):
+    return x == mp.floor(x)
+
+
+def awkward_pow(x, y):
+    if x == 0:
+        if y > 0:
+            return mp.mpf(0)
+        if y == 0:
+            return mp.mpf(1)
+        raise NoRealValue
+    if x < 0 and not awkward_is_int(y):
+        raise NoRealValue
+    return DEFINITIONS["Pow"](x, y)
+
+
+def awkward_log_gamma(x):
+    if x <= 0 and awkward_is_int(x):
+        raise NoRealValue
+    return DEFINITIONS["LogGamma"](x)
+
+
+def awkward_beta(a, b):
+    for v in (a, b, a + b):
+        if v <= 0 and awkward_is_int(v):
+            if not ((a <= 0 and awkward_is_int(a)) or (b <= 0 and awkward_is_int(b))):
+                return mp.mpf(0)  # 1/Gamma(a + b) at its pole, the others finite
+            raise NoRealValue
+    return DEFINITIONS["Beta"](a, b)
+
+
+def awkward_inv_norm_dist(y):
+    if not 0 < y < 1:
+        raise NoRealValue
+    return DEFINITIONS["InvNormDist"](y)
+
+
+def awkward_bessel_y(v, x):
+    if x == 0 and v < 0 and v - mp.floor(v) == 0.5:
+        return mp.mpf(0)  # Y_(-k-1/2) = (-1)^k J_(k+1/2), which vanishes at 0
+    if x <= 0:
+        raise NoRealValue
+    return mp.bessely(v, x)
+
+
+def awkward_bessel_k(v, x):
+    if x <= 0:
+        raise NoRealValue
+    return mp.besselk(v, x)
+
+
+def awkward_bessel_j(v, x):
+    if x == 0 and v < 0 and not awkward_is_int(v):
+        raise NoRealValue
+    return mp.besselj(v, x)
+
+
+def awkward_bessel_i(v, x):
+    return mp.besseli(v, x)
+
+
+def awkward_struve(v, x):
+    return mp.struveh(v, x)
+
+
+def awkward_hyp2f1(a, b, c, x):
+    # Beyond 1 only a terminating series is real; mpmath's complex value says which.
+    return mp.hyp2f1(a, b, c, x)
+
+
+def awkward_ellpk(m1):
+    if m1 <= 0:
+        raise NoRealValue  # K(1) is infinite
+    return DEFINITIONS["Ellpk"](m1)  # 0 at m1 = +inf, the limit
+
+
+def awkward_ellpe(m1):
+    if m1 < 0 or mp.isinf(m1):
+        raise NoRealValue  # E(-inf) is infinite
+    return DEFINITIONS["Ellpe"](m1)
+
+
+def awkward_ellik(phi, m):
+    return DEFINITIONS["Ellik"](phi, m)
+
+
+def awkward_ellie(phi, m):
+    return DEFINITIONS["Ellie"](phi, m)
+
+
+def awkward_ci(x):
+    if x == 0:
+        raise NoRealValue
+    return DEFINITIONS["Ci"](x)
+
+
+def awkward_chi(x):
+    if x == 0:
+        raise NoRealValue
+    return DEFINITIONS["Chi"](x)
+
+
+# name: (truth, scale kind), in the order of the table's rows; the shapes of the arguments come from the
+# manifest. Scale kinds: value |t|, amplitude max(|t|, 1), modulus0/modulus1/modulus the Bessel
+# modulus of order 0, 1 or the first argument, struve max(|t|, M/2), iv the scale of I_v at negative
+# orders, derivative max(|t|, |x f'(x)|) in the last argument, derivatives in every argument.
+AWKWARD_TRUTHS = {
+    "Sin": (mp.sin, "amplitude"), "Cos": (mp.cos, "amplitude"),
+    "Tan": (mp.tan, "amplitude"), "Sec": (mp.sec, "amplitude"),
+    "Csc": (mp.csc, "amplitude"), "Cot": (mp.cot, "amplitude"),
+    "SinDG": (DEFINITIONS["SinDG"], "amplitude"),
+    "CosDG": (DEFINITIONS["CosDG"], "amplitude"),
+    "TanDG": (DEFINITIONS["TanDG"], "amplitude"),
+    "ASin": (mp.asin, "value"), "ACos": (mp.acos, "value"),
+    "ATan": (mp.atan, "value"), "ATan2": (mp.atan2, "value"),
+    "Sinh": (mp.sinh, "value"), "Cosh": (mp.cosh, "value"),
+    "Tanh": (mp.tanh, "value"), "ASinh": (mp.asinh, "value"),
+    "ACosh": (mp.acosh, "value"), "ATanh": (mp.atanh, "value"),
+    "Exp": (mp.exp, "value"), "Log": (mp.log, "value"),
+    "Log10": (mp.log10, "value"), "Sqrt": (mp.sqrt, "value"),
+    "Cbrt": (DEFINITIONS["Cbrt"], "value"), "Pow": (awkward_pow, "value"),
+    "Floor": (mp.floor, "value"), "Ceil": (mp.ceil, "value"),
+    "Abs": (abs, "value"), "Lorentzian": (DEFINITIONS["Lorentzian"], "value"),
+    "Gamma": (mp.gamma, "value"), "LogGamma": (awkward_log_gamma, "derivative"),
+    "Beta": (awkward_beta, "derivatives"), "Psi": (mp.digamma, "derivative"),
+    "Erf": (mp.erf, "value"), "Erfc": (mp.erfc, "value"),
+    "NormDist": (mp.ncdf, "value"), "InvNormDist": (awkward_inv_norm_dist, "value"),
+    "Q": (DEFINITIONS["Q"], "value"),
+    "J0": (lambda x: mp.besselj(0, x), "modulus0"),
+    "J1": (lambda x: mp.besselj(1, x), "modulus1"),
+    "Y0": (lambda x: awkward_bessel_y(0, x), "modulus0"),
+    "Y1": (lambda x: awkward_bessel_y(1, x), "modulus1"),
+    "Jn": (awkward_bessel_j, "modulus"), "Yn": (awkward_bessel_y, "modulus"),
+    "Jv": (awkward_bessel_j, "modulus"), "Yv": (awkward_bessel_y, "modulus"),
+    "I0": (lambda x: mp.besseli(0, x), "value"),
+    "I1": (lambda x: mp.besseli(1, x), "value"),
+    "Iv": (awkward_bessel_i, "iv"),
+    "K0": (lambda x: awkward_bessel_k(0, x), "value"),
+    "K1": (lambda x: awkward_bessel_k(1, x), "value"),
+    "Kn": (awkward_bessel_k, "value"), "Struve": (awkward_struve, "struve"),
+    "HyperGeo": (mp.hyp1f1, "derivative"), "Hyp2F1": (awkward_hyp2f1, "derivative"),
+    "Ellpk": (awkward_ellpk, "value"), "Ellpe": (awkward_ellpe, "value"),
+    "Ellik": (awkward_ellik, "value"), "Ellie": (awkward_ellie, "value"),
+    "Si": (mp.si, "value"), "Ci": (awkward_ci, "derivative"),
+    "Shi": (mp.shi, "value"), "Chi": (awkward_chi, "value"),
+}
+
+
+def awkward_atan2_limit(y, x):
+    """The IEEE 754 value of atan2 where a zero's sign or an infinity decides it, else None."""
+    pi = mp.pi
+    sy = -1 if math.copysign(1, y) < 0 else 1
+    if y == 0:
+        return sy * (0 * pi if math.copysign(1, x) > 0 else pi)
+    if math.isinf(y):
+        if math.isinf(x):
+            return sy * (pi / 4 if x > 0 else 3 * pi / 4)
+        return sy * pi / 2
+    if x == 0:
+        return sy * pi / 2
+    if math.isinf(x):
+        return sy * (0 * pi if x > 0 else pi)
+    return None
+
+
+def awkward_pow_limit(x, y):
+    """The IEEE 754 limit of pow at infinite arguments (a pole gives none: None is returned and
+    the regular rule decides), else None."""
+    odd = math.isfinite(y) and y == math.floor(y) and math.fmod(y, 2) != 0
+    if y == 0 or x == 1:
+        return mp.mpf(1)
+    if math.isinf(y):
+        if x == -1:
+            return mp.mpf(1)
+        if (abs(x) < 1) == (y < 0):
+            return mp.inf
+        return mp.mpf(0)
+    if math.isinf(x):
+        if x > 0:
+            return mp.inf if y > 0 else mp.mpf(0)
+        if y > 0:
+            return -mp.inf if odd else mp.inf
+        return mp.mpf(0)
+    return None
+
+
+def awkward_growing_limit(odd):
+    """I0 and I1 at an infinite argument: +inf, and for the odd I1 the sign of x."""
+    def limit(x):
+        if not math.isinf(x):
+            return None
+        return -mp.inf if odd and x < 0 else mp.inf
+    return limit
+
+
+def awkward_infinite_order_limit(value):
+    """An infinite order, counted as an even integer, at a finite argument: J and I vanish
+    there, Y tends to -infinity."""
+    def limit(v, x):
+        if math.isinf(v) and math.isfinite(x) and (value is not None or x > 0):
+            return mp.mpf(0) if value == 0 else -mp.inf
+        return None
+    return limit
+
+
+def awkward_parameter_limit(position):
+    """2F1 and 1F1 with the denominator parameter (c, or b) infinite and the others finite: 1.
+    Any other infinite parameter: no trusted value."""
+    def limit(*args):
+        if all(math.isfinite(a) for a in args):
+            return None
+        if math.isinf(args[position]) and all(math.isfinite(a) for i, a in enumerate(args)
+                                              if i != position):
+            return mp.mpf(1)
+        raise Untrusted
+    return limit
+
+
+AWKWARD_LIMITS = {"ATan2": awkward_atan2_limit, "Pow": awkward_pow_limit, "I0": awkward_growing_limit(False),
+               "Hyp2F1": awkward_parameter_limit(2), "HyperGeo": awkward_parameter_limit(1),
+               "I1": awkward_growing_limit(True), "Jv": awkward_infinite_order_limit(0),
+               "Iv": awkward_infinite_order_limit(0), "Yv": awkward_infinite_order_limit(None)}
+AWKWARD_COMPLEMENTED = {"Ellpk", "Ellpe", "InvNormDist", "Hyp2F1"}

@@ -11,7 +11,7 @@ import math
 
 from mpmath import mp
 
-from reflib import IntUniform, LogUniform, Table, Uniform, around
+from reflib import DEFINITIONS, IntUniform, LogUniform, Table, Uniform, around
 
 LOW_DPS = 20  # precision of the argument filters (not of the true values)
 
@@ -185,31 +185,31 @@ TABLES = (
         Table("yn_high", "Yn(n, x), n uniform on [101, 1000], x log-uniform on [1, 5000], away from the zeros",
               yn, [IntUniform(101, 1000), LogUniform(1, 5000)], 600, keep=keep_yn),
         # Modified functions of orders 0 and 1
-        Table("i0_small", "I0(x), x uniform on [-8, 8]", lambda x: mp.besseli(0, x), [Uniform(-8, 8)], 1000,
+        Table("i0_small", "I0(x), x uniform on [-8, 8]", DEFINITIONS["I0"], [Uniform(-8, 8)], 1000,
               points=around(8) + around(-8) + [0.0]),
-        Table("i0_large", "I0(x), |x| uniform on [8, 700]", lambda x: mp.besseli(0, x),
+        Table("i0_large", "I0(x), |x| uniform on [8, 700]", DEFINITIONS["I0"],
               [LogUniform(8, 700, signed=True)], 1000,
               points=[x for x in around(8) + around(-8) if abs(x) > 8] + around(700) + around(-700)),
-        Table("i0_tiny", "I0(x), |x| log-uniform on [1e-300, 1]", lambda x: mp.besseli(0, x),
+        Table("i0_tiny", "I0(x), |x| log-uniform on [1e-300, 1]", DEFINITIONS["I0"],
               [LogUniform(1e-300, 1, signed=True)], 300, points=[5e-324, -1e-310]),
-        Table("i1_small", "I1(x), x uniform on [-8, 8]", lambda x: mp.besseli(1, x), [Uniform(-8, 8)], 1000,
+        Table("i1_small", "I1(x), x uniform on [-8, 8]", DEFINITIONS["I1"], [Uniform(-8, 8)], 1000,
               points=around(8) + around(-8)),
-        Table("i1_large", "I1(x), |x| uniform on [8, 700]", lambda x: mp.besseli(1, x),
+        Table("i1_large", "I1(x), |x| uniform on [8, 700]", DEFINITIONS["I1"],
               [LogUniform(8, 700, signed=True)], 1000,
               points=[x for x in around(8) + around(-8) if abs(x) > 8] + around(700) + around(-700)),
-        Table("i1_tiny", "I1(x), |x| log-uniform on [1e-300, 1]", lambda x: mp.besseli(1, x),
+        Table("i1_tiny", "I1(x), |x| log-uniform on [1e-300, 1]", DEFINITIONS["I1"],
               [LogUniform(1e-300, 1, signed=True)], 300, points=[1e-307, -1e-300]),
-        Table("k0_small", "K0(x), x uniform on (0, 2]", lambda x: mp.besselk(0, x), [Uniform(0, 2)], 1000,
+        Table("k0_small", "K0(x), x uniform on (0, 2]", DEFINITIONS["K0"], [Uniform(0, 2)], 1000,
               points=[x for x in around(2) if x <= 2] + [1e-300], keep=lambda x: x > 0),
-        Table("k0_tiny", "K0(x), x log-uniform on [1e-300, 1e-2]", lambda x: mp.besselk(0, x),
+        Table("k0_tiny", "K0(x), x log-uniform on [1e-300, 1e-2]", DEFINITIONS["K0"],
               [LogUniform(1e-300, 1e-2)], 300, points=[5e-324, 1e-310]),
-        Table("k0_large", "K0(x), x log-uniform on (2, 700]", lambda x: mp.besselk(0, x), [LogUniform(2, 700)],
+        Table("k0_large", "K0(x), x log-uniform on (2, 700]", DEFINITIONS["K0"], [LogUniform(2, 700)],
               1000, points=[x for x in around(2) if x > 2] + around(700)),
-        Table("k1_small", "K1(x), x uniform on (0, 2]", lambda x: mp.besselk(1, x), [Uniform(0, 2)], 1000,
+        Table("k1_small", "K1(x), x uniform on (0, 2]", DEFINITIONS["K1"], [Uniform(0, 2)], 1000,
               points=[x for x in around(2) if x <= 2] + [1e-300], keep=lambda x: x > 0),
-        Table("k1_tiny", "K1(x), x log-uniform on [1e-300, 1e-2]", lambda x: mp.besselk(1, x),
+        Table("k1_tiny", "K1(x), x log-uniform on [1e-300, 1e-2]", DEFINITIONS["K1"],
               [LogUniform(1e-300, 1e-2)], 300, points=[1e-307]),
-        Table("k1_large", "K1(x), x log-uniform on (2, 700]", lambda x: mp.besselk(1, x), [LogUniform(2, 700)],
+        Table("k1_large", "K1(x), x log-uniform on (2, 700]", DEFINITIONS["K1"], [LogUniform(2, 700)],
               1000, points=[x for x in around(2) if x > 2] + around(700)),
         # Kn of orders up to 31 where its own sums are kept (the other tables: bessel_int_order.py)
         Table("kn_series_low", "Kn(n, x), n uniform on [0, 31], x log-uniform on [1e-20, 2], results below 1e300",

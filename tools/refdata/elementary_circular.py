@@ -4,7 +4,7 @@ import math
 
 from mpmath import mp
 
-from reflib import LogUniform, Table, Uniform, around
+from reflib import DEFINITIONS, LogUniform, Table, Uniform, around
 
 TWO_30 = 2.0 ** 30
 
@@ -127,16 +127,9 @@ LOG_MAX = 709.782712893384
 LN_2 = 0.6931471805599453
 
 
-def sindg(x):
-    return mp.sinpi(x / 180)
-
-
-def cosdg(x):
-    return mp.cospi(x / 180)
-
-
-def tandg(x):
-    return mp.sinpi(x / 180) / mp.cospi(x / 180)
+sindg = DEFINITIONS["SinDG"]
+cosdg = DEFINITIONS["CosDG"]
+tandg = DEFINITIONS["TanDG"]
 
 
 class DegreePole:
@@ -162,21 +155,21 @@ DEGREE_EDGES = [p for k in range(1, 17) for p in around(45.0 * k)] + around(45.0
 
 TABLES = [
     # Sine of radians: zeros k pi in a table of their own
-    Table("sin_reduced", "Sin(x), x uniform on [-pi/4, pi/4]", mp.sin, [Uniform(-math.pi / 4, math.pi / 4)], 800),
+    Table("sin_reduced", "Sin(x), x uniform on [-pi/4, pi/4]", DEFINITIONS["Sin"], [Uniform(-math.pi / 4, math.pi / 4)], 800),
     Table("sin_uniform", "Sin(x), x uniform on [-20, 20], with both sides of k pi/4 (k not a multiple of 4)",
           mp.sin, [Uniform(-20, 20)], 1500, points=octant_edges(skip=(0,))),
-    Table("sin_log", "Sin(x), |x| log-uniform on [1e-8, 2^30], with tiny and subnormal points", mp.sin,
+    Table("sin_log", "Sin(x), |x| log-uniform on [1e-8, 2^30], with tiny and subnormal points", DEFINITIONS["Sin"],
           [LogUniform(1e-8, TWO_30, signed=True)], 1500, points=SUBNORMAL_AND_TINY + FAR_LIMIT),
-    Table("sin_far", "Sin(x), x uniform on [1e6, 2^30]", mp.sin, [Uniform(1e6, TWO_30)], 1500),
-    Table("sin_zeros", "Sin(x), x the doubles nearest k pi, log k uniform on [0, log(2^30/pi)]", mp.sin,
+    Table("sin_far", "Sin(x), x uniform on [1e6, 2^30]", DEFINITIONS["Sin"], [Uniform(1e6, TWO_30)], 1500),
+    Table("sin_zeros", "Sin(x), x the doubles nearest k pi, log k uniform on [0, log(2^30/pi)]", DEFINITIONS["Sin"],
           [NearMultiple(pi, zero, TWO_30 / math.pi)], 800, points=multiples(pi, zero, SMALL_K)),
     # Cosine of radians: zeros (k + 1/2) pi in a table of their own
-    Table("cos_reduced", "Cos(x), x uniform on [-pi/4, pi/4]", mp.cos, [Uniform(-math.pi / 4, math.pi / 4)], 800),
+    Table("cos_reduced", "Cos(x), x uniform on [-pi/4, pi/4]", DEFINITIONS["Cos"], [Uniform(-math.pi / 4, math.pi / 4)], 800),
     Table("cos_uniform", "Cos(x), x uniform on [-20, 20], with both sides of k pi/4 (k not 2 mod 4)",
           mp.cos, [Uniform(-20, 20)], 1500, points=octant_edges(skip=(2,))),
-    Table("cos_log", "Cos(x), |x| log-uniform on [1e-8, 2^30], with tiny and subnormal points", mp.cos,
+    Table("cos_log", "Cos(x), |x| log-uniform on [1e-8, 2^30], with tiny and subnormal points", DEFINITIONS["Cos"],
           [LogUniform(1e-8, TWO_30, signed=True)], 1500, points=SUBNORMAL_AND_TINY + FAR_LIMIT),
-    Table("cos_far", "Cos(x), x uniform on [1e6, 2^30]", mp.cos, [Uniform(1e6, TWO_30)], 1500),
+    Table("cos_far", "Cos(x), x uniform on [1e6, 2^30]", DEFINITIONS["Cos"], [Uniform(1e6, TWO_30)], 1500),
     Table("cos_zeros", "Cos(x), x the doubles nearest (k + 1/2) pi, log k uniform on [0, log(2^30/pi)]",
           mp.cos, [NearMultiple(pi, half_pi, TWO_30 / math.pi - 1)], 800,
           points=multiples(pi, half_pi, range(0, 8))),
@@ -190,16 +183,16 @@ TABLES = [
           points=[v for k in (0, 3, 1001, 98765, 341782636) for d in (-2.0 ** -19, 2.0 ** -19)
                   for v in around(float((k + mp.mpf(1) / 2) * mp.pi + d), 2)]),
     # Tangent of radians: zeros k pi and poles (k + 1/2) pi in tables of their own
-    Table("tan_reduced", "Tan(x), x uniform on [-pi/4, pi/4]", mp.tan, [Uniform(-math.pi / 4, math.pi / 4)], 800),
-    Table("tan_uniform", "Tan(x), x uniform on [-20, 20], with both sides of k pi/4 (k odd)", mp.tan,
+    Table("tan_reduced", "Tan(x), x uniform on [-pi/4, pi/4]", DEFINITIONS["Tan"], [Uniform(-math.pi / 4, math.pi / 4)], 800),
+    Table("tan_uniform", "Tan(x), x uniform on [-20, 20], with both sides of k pi/4 (k odd)", DEFINITIONS["Tan"],
           [Uniform(-20, 20)], 1500, points=octant_edges(skip=(0, 2))),
-    Table("tan_log", "Tan(x), |x| log-uniform on [1e-7, 2^30]", mp.tan,
+    Table("tan_log", "Tan(x), |x| log-uniform on [1e-7, 2^30]", DEFINITIONS["Tan"],
           [LogUniform(1e-7, TWO_30, signed=True)], 1500, points=FAR_LIMIT),
     Table("tan_tiny", "Tan(x), |x| log-uniform on [1e-320, 1e-7], where tan x is taken as x, with both sides "
-          "of 1e-7", mp.tan, [LogUniform(1e-320, 1e-7, signed=True)], 500,
+          "of 1e-7", DEFINITIONS["Tan"], [LogUniform(1e-320, 1e-7, signed=True)], 500,
           points=SUBNORMAL_AND_TINY + around(1e-7) + around(-1e-7)),
-    Table("tan_far", "Tan(x), x uniform on [1e6, 2^30]", mp.tan, [Uniform(1e6, TWO_30)], 1500),
-    Table("tan_zeros", "Tan(x), x the doubles nearest k pi, log k uniform on [0, log(2^30/pi)]", mp.tan,
+    Table("tan_far", "Tan(x), x uniform on [1e6, 2^30]", DEFINITIONS["Tan"], [Uniform(1e6, TWO_30)], 1500),
+    Table("tan_zeros", "Tan(x), x the doubles nearest k pi, log k uniform on [0, log(2^30/pi)]", DEFINITIONS["Tan"],
           [NearMultiple(pi, zero, TWO_30 / math.pi)], 800, points=multiples(pi, zero, SMALL_K)),
     Table("tan_poles", "Tan(x), x the doubles nearest (k + 1/2) pi, log k uniform on [0, log(2^30/pi)]",
           mp.tan, [NearMultiple(pi, half_pi, TWO_30 / math.pi - 1)], 800,
@@ -229,73 +222,73 @@ TABLES = [
     Table("tandg_tiny", "TanDG(x), |x| log-uniform on [1e-320, 1e-5], where tan z is taken as z below 1e-7 "
           "radians", tandg, [LogUniform(1e-320, 1e-5, signed=True)], 500, points=[5e-324, -1e-310]),
     # Inverse circular functions
-    Table("asin_uniform", "ASin(x), x uniform on [-1, 1], with both sides of 0.625 and 1e-7", mp.asin,
+    Table("asin_uniform", "ASin(x), x uniform on [-1, 1], with both sides of 0.625 and 1e-7", DEFINITIONS["ASin"],
           [Uniform(-1, 1)], 2000,
           points=around(0.625) + around(-0.625) + [1.0, -1.0, 0.5, math.nextafter(1.0, 0), math.nextafter(-1.0, 0)]),
-    Table("asin_log", "ASin(x), |x| log-uniform on [1e-7, 1]", mp.asin, [LogUniform(1e-7, 1, signed=True)], 1000),
+    Table("asin_log", "ASin(x), |x| log-uniform on [1e-7, 1]", DEFINITIONS["ASin"], [LogUniform(1e-7, 1, signed=True)], 1000),
     Table("asin_tiny", "ASin(x), |x| log-uniform on [1e-320, 1e-7], where asin x is taken as x, with both sides "
-          "of 1e-7", mp.asin, [LogUniform(1e-320, 1e-7, signed=True)], 500,
+          "of 1e-7", DEFINITIONS["ASin"], [LogUniform(1e-320, 1e-7, signed=True)], 500,
           points=around(1e-7) + around(-1e-7) + [1e-8, 5e-324, -1e-310]),
-    Table("asin_near_one", "ASin(x), x = 1 - d, d log-uniform on [1e-16, 0.375]", mp.asin,
+    Table("asin_near_one", "ASin(x), x = 1 - d, d log-uniform on [1e-16, 0.375]", DEFINITIONS["ASin"],
           [Offset(1, -1, LogUniform(1e-16, 0.375))], 1000),
-    Table("acos_uniform", "ACos(x), x uniform on [-1, 1], with both sides of 0.5 and 0.625", mp.acos,
+    Table("acos_uniform", "ACos(x), x uniform on [-1, 1], with both sides of 0.5 and 0.625", DEFINITIONS["ACos"],
           [Uniform(-1, 1)], 2000,
           points=around(0.5) + around(-0.625) + around(0.625) + around(1e-7) + [-1.0, 0.0, 0.5000001]
           + [math.nextafter(-1.0, 0), 5e-324]),
-    Table("acos_near_one", "ACos(x), x = 1 - d, d log-uniform on [2e-14, 0.5]", mp.acos,
+    Table("acos_near_one", "ACos(x), x = 1 - d, d log-uniform on [2e-14, 0.5]", DEFINITIONS["ACos"],
           [Offset(1, -1, LogUniform(2e-14, 0.5))], 1000),
     Table("acos_nearest_one", "ACos(x), x = 1 - d, d log-uniform on [1.1e-16, 2e-14], where the arc sine "
-          "of sqrt(d/2) is taken as its argument", mp.acos, [Offset(1, -1, LogUniform(1.1e-16, 2e-14))], 300,
+          "of sqrt(d/2) is taken as its argument", DEFINITIONS["ACos"], [Offset(1, -1, LogUniform(1.1e-16, 2e-14))], 300,
           points=[1.0, math.nextafter(1.0, 0)]),
-    Table("acos_near_minus_one", "ACos(x), x = -1 + d, d log-uniform on [1e-16, 0.375]", mp.acos,
+    Table("acos_near_minus_one", "ACos(x), x = -1 + d, d log-uniform on [1e-16, 0.375]", DEFINITIONS["ACos"],
           [Offset(-1, 1, LogUniform(1e-16, 0.375))], 1000),
-    Table("atan_uniform", "ATan(x), x uniform on [-5, 5], with both sides of 0.66, 1 and tan(3 pi/8)", mp.atan,
+    Table("atan_uniform", "ATan(x), x uniform on [-5, 5], with both sides of 0.66, 1 and tan(3 pi/8)", DEFINITIONS["ATan"],
           [Uniform(-5, 5)], 2000,
           points=around(0.66) + around(-0.66) + around(1.0) + around(2.414213562373095)
           + around(-2.414213562373095) + [5e-324, -1e-310]),
-    Table("atan_log", "ATan(x), |x| log-uniform on [1e-320, 1e308]", mp.atan,
+    Table("atan_log", "ATan(x), |x| log-uniform on [1e-320, 1e308]", DEFINITIONS["ATan"],
           [LogUniform(1e-320, 1e308, signed=True)], 2000),
-    Table("atan2_uniform", "ATan2(y, x), y and x uniform on [-10, 10]", mp.atan2, [Uniform(-10, 10), Uniform(-10, 10)],
+    Table("atan2_uniform", "ATan2(y, x), y and x uniform on [-10, 10]", DEFINITIONS["ATan2"], [Uniform(-10, 10), Uniform(-10, 10)],
           2000),
-    Table("atan2_log", "ATan2(y, x), |y| and |x| log-uniform on [1e-300, 1e300]", mp.atan2,
+    Table("atan2_log", "ATan2(y, x), |y| and |x| log-uniform on [1e-300, 1e300]", DEFINITIONS["ATan2"],
           [LogUniform(1e-300, 1e300, signed=True), LogUniform(1e-300, 1e300, signed=True)], 2000),
     # Hyperbolic functions
-    Table("sinh_small", "Sinh(x), x uniform on [-1, 1], with both sides of 1", mp.sinh, [Uniform(-1, 1)], 1000,
+    Table("sinh_small", "Sinh(x), x uniform on [-1, 1], with both sides of 1", DEFINITIONS["Sinh"], [Uniform(-1, 1)], 1000,
           points=around(1.0) + around(-1.0)),
-    Table("sinh_uniform", "Sinh(x), x uniform on [-710.4, 710.4], with both sides of LOG_MAX - LN_2", mp.sinh,
+    Table("sinh_uniform", "Sinh(x), x uniform on [-710.4, 710.4], with both sides of LOG_MAX - LN_2", DEFINITIONS["Sinh"],
           [Uniform(-710.4, 710.4)], 1500,
           points=around(LOG_MAX - LN_2) + around(-(LOG_MAX - LN_2)) + [710.0, -710.0, 710.4758600739439]),
-    Table("sinh_log", "Sinh(x), |x| log-uniform on [1e-320, 710]", mp.sinh, [LogUniform(1e-320, 710, signed=True)],
+    Table("sinh_log", "Sinh(x), |x| log-uniform on [1e-320, 710]", DEFINITIONS["Sinh"], [LogUniform(1e-320, 710, signed=True)],
           1500),
-    Table("cosh_uniform", "Cosh(x), x uniform on [-710.4, 710.4], with both sides of LOG_MAX - LN_2", mp.cosh,
+    Table("cosh_uniform", "Cosh(x), x uniform on [-710.4, 710.4], with both sides of LOG_MAX - LN_2", DEFINITIONS["Cosh"],
           [Uniform(-710.4, 710.4)], 1500,
           points=around(LOG_MAX - LN_2) + around(-(LOG_MAX - LN_2)) + [710.0, -710.0, 710.4758600739439]),
-    Table("cosh_log", "Cosh(x), |x| log-uniform on [1e-320, 710]", mp.cosh, [LogUniform(1e-320, 710, signed=True)],
+    Table("cosh_log", "Cosh(x), |x| log-uniform on [1e-320, 710]", DEFINITIONS["Cosh"], [LogUniform(1e-320, 710, signed=True)],
           1500),
-    Table("tanh_small", "Tanh(x), x uniform on [-0.625, 0.625]", mp.tanh, [Uniform(-0.625, 0.625)], 1000),
-    Table("tanh_uniform", "Tanh(x), x uniform on [-20, 20], with both sides of 0.625 and LOG_MAX/2", mp.tanh,
+    Table("tanh_small", "Tanh(x), x uniform on [-0.625, 0.625]", DEFINITIONS["Tanh"], [Uniform(-0.625, 0.625)], 1000),
+    Table("tanh_uniform", "Tanh(x), x uniform on [-20, 20], with both sides of 0.625 and LOG_MAX/2", DEFINITIONS["Tanh"],
           [Uniform(-20, 20)], 1500,
           points=around(0.625) + around(-0.625) + around(0.5 * LOG_MAX) + around(-0.5 * LOG_MAX)),
-    Table("tanh_log", "Tanh(x), |x| log-uniform on [1e-320, 400]", mp.tanh, [LogUniform(1e-320, 400, signed=True)],
+    Table("tanh_log", "Tanh(x), |x| log-uniform on [1e-320, 400]", DEFINITIONS["Tanh"], [LogUniform(1e-320, 400, signed=True)],
           1500),
-    Table("asinh_small", "ASinh(x), x uniform on [-0.5, 0.5]", mp.asinh, [Uniform(-0.5, 0.5)], 1000),
-    Table("asinh_uniform", "ASinh(x), x uniform on [-10, 10], with both sides of 0.5 and 1e8", mp.asinh,
+    Table("asinh_small", "ASinh(x), x uniform on [-0.5, 0.5]", DEFINITIONS["ASinh"], [Uniform(-0.5, 0.5)], 1000),
+    Table("asinh_uniform", "ASinh(x), x uniform on [-10, 10], with both sides of 0.5 and 1e8", DEFINITIONS["ASinh"],
           [Uniform(-10, 10)], 1500, points=around(0.5) + around(-0.5) + around(1e8) + around(-1e8)),
-    Table("asinh_log", "ASinh(x), |x| log-uniform on [1e-320, 1e308]", mp.asinh,
+    Table("asinh_log", "ASinh(x), |x| log-uniform on [1e-320, 1e308]", DEFINITIONS["ASinh"],
           [LogUniform(1e-320, 1e308, signed=True)], 1500, points=[1.7976931348623157e308, -1.7976931348623157e308]),
     Table("acosh_near_one", "ACosh(x), x = 1 + d, d log-uniform on [1e-16, 0.5], with both sides of 1.5",
           mp.acosh, [Offset(1, 1, LogUniform(1e-16, 0.5))], 1000, points=[1.0] + around(1.5)),
-    Table("acosh_uniform", "ACosh(x), x uniform on [1, 100]", mp.acosh, [Uniform(1, 100)], 1000),
-    Table("acosh_log", "ACosh(x), x log-uniform on [1, 1e308], with both sides of 1e8", mp.acosh,
+    Table("acosh_uniform", "ACosh(x), x uniform on [1, 100]", DEFINITIONS["ACosh"], [Uniform(1, 100)], 1000),
+    Table("acosh_log", "ACosh(x), x log-uniform on [1, 1e308], with both sides of 1e8", DEFINITIONS["ACosh"],
           [LogUniform(1, 1e308)], 1500, points=around(1e8) + [1.7976931348623157e308]),
-    Table("atanh_uniform", "ATanh(x), x uniform on [-1, 1], with both sides of 0.5 and 1e-7", mp.atanh,
+    Table("atanh_uniform", "ATanh(x), x uniform on [-1, 1], with both sides of 0.5 and 1e-7", DEFINITIONS["ATanh"],
           [Uniform(-1, 1)], 2000, points=around(0.5) + around(-0.5)),
-    Table("atanh_log", "ATanh(x), |x| log-uniform on [1e-7, 0.5]", mp.atanh, [LogUniform(1e-7, 0.5, signed=True)],
+    Table("atanh_log", "ATanh(x), |x| log-uniform on [1e-7, 0.5]", DEFINITIONS["ATanh"], [LogUniform(1e-7, 0.5, signed=True)],
           1000),
     Table("atanh_tiny", "ATanh(x), |x| log-uniform on [1e-320, 1e-7], where atanh x is taken as x, with both "
-          "sides of 1e-7", mp.atanh, [LogUniform(1e-320, 1e-7, signed=True)], 500,
+          "sides of 1e-7", DEFINITIONS["ATanh"], [LogUniform(1e-320, 1e-7, signed=True)], 500,
           points=around(1e-7) + around(-1e-7) + [1e-8, 5e-324, -1e-310]),
-    Table("atanh_near_one", "ATanh(x), x = 1 - d, d log-uniform on [1e-16, 0.5]", mp.atanh,
+    Table("atanh_near_one", "ATanh(x), x = 1 - d, d log-uniform on [1e-16, 0.5]", DEFINITIONS["ATanh"],
           [Offset(1, -1, LogUniform(1e-16, 0.5))], 1000,
           points=[math.nextafter(1.0, 0), math.nextafter(-1.0, 0)]),
 ]

@@ -5,7 +5,7 @@ import random
 import mpmath
 from mpmath import mp
 
-from reflib import LogUniform, Table, Uniform, around
+from reflib import DEFINITIONS, LogUniform, Table, Uniform, around
 
 LOG_MAX = 709.782712893384
 LOG_MIN = -745.1332191019412
@@ -53,15 +53,8 @@ def root_points():
     return [p for p in pts if 0 < p < math.inf]
 
 
-def cube_root(x):
-    return mpmath.sign(x) * mpmath.cbrt(abs(x))
-
-
-def true_pow(x, y):
-    """x^y, real: for x < 0, y is an integer."""
-    if x < 0:
-        return (-1) ** int(y) * mpmath.power(-x, y)
-    return mpmath.power(x, y)
+cube_root = DEFINITIONS["Cbrt"]
+true_pow = DEFINITIONS["Pow"]  # x^y, real: for x < 0, y is an integer
 
 
 def pow_far_points(count, seed):
@@ -201,37 +194,37 @@ def noninteger_negative_points():
 
 TABLES = [
     # Exp
-    Table("exp_uniform", "Exp(x), x uniform on [LOG_MIN, LOG_MAX]", mp.exp,
+    Table("exp_uniform", "Exp(x), x uniform on [LOG_MIN, LOG_MAX]", DEFINITIONS["Exp"],
           [Uniform(LOG_MIN, LOG_MAX)], 2000),
-    Table("exp_reduced", "Exp(x), |x| log-uniform on [1e-20, 2] (n = 0, +-1, +-2)", mp.exp,
+    Table("exp_reduced", "Exp(x), |x| log-uniform on [1e-20, 2] (n = 0, +-1, +-2)", DEFINITIONS["Exp"],
           [LogUniform(1e-20, 2, signed=True)], 1500),
     Table("exp_edges", "Exp(x), x uniform near LOG_MAX and in the subnormal results below -708.4",
           mp.exp, [Uniform(-745.13, -708.4)], 600, points=exp_points()),
     # Log
-    Table("log_wide", "Log(x), x log-uniform over all positive doubles", mp.log,
+    Table("log_wide", "Log(x), x log-uniform over all positive doubles", DEFINITIONS["Log"],
           [LogUniform(TINY, NUM_MAX)], 2000, points=log_points()),
-    Table("log_direct", "Log(x), x uniform on [0.125, 4), the direct-series path", mp.log,
+    Table("log_direct", "Log(x), x uniform on [0.125, 4), the direct-series path", DEFINITIONS["Log"],
           [Uniform(0.125, 4)], 1500),
-    Table("log_near_one", "Log(x), x = 1 + d, |d| log-uniform on [1e-16, 0.3]", mp.log,
+    Table("log_near_one", "Log(x), x = 1 + d, |d| log-uniform on [1e-16, 0.3]", DEFINITIONS["Log"],
           [NearOne(1e-16, 0.3)], 1000),
-    Table("log_outer", "Log(x), x uniform on [4, 64], and 400 points evenly spaced on [1e-6, 0.125]", mp.log,
+    Table("log_outer", "Log(x), x uniform on [4, 64], and 400 points evenly spaced on [1e-6, 0.125]", DEFINITIONS["Log"],
           [Uniform(4, 64)], 800, points=[float(v) for v in mpmath.linspace(1e-6, 0.125, 400)]),
-    Table("log_subnormal", "Log(x), x log-uniform over the subnormals", mp.log,
+    Table("log_subnormal", "Log(x), x log-uniform over the subnormals", DEFINITIONS["Log"],
           [LogUniform(TINY, MIN_NORMAL)], 400),
     # Log10
-    Table("log10_wide", "Log10(x), x log-uniform over all positive doubles", mp.log10,
+    Table("log10_wide", "Log10(x), x log-uniform over all positive doubles", DEFINITIONS["Log10"],
           [LogUniform(TINY, NUM_MAX)], 2000, points=log_points() + [10.0 ** k for k in range(-307, 309)]),
-    Table("log10_unit", "Log10(x), x uniform on [0.5, 8]", mp.log10, [Uniform(0.5, 8)], 1500),
-    Table("log10_near_one", "Log10(x), x = 1 + d, |d| log-uniform on [1e-16, 0.3]", mp.log10,
+    Table("log10_unit", "Log10(x), x uniform on [0.5, 8]", DEFINITIONS["Log10"], [Uniform(0.5, 8)], 1500),
+    Table("log10_near_one", "Log10(x), x = 1 + d, |d| log-uniform on [1e-16, 0.3]", DEFINITIONS["Log10"],
           [NearOne(1e-16, 0.3)], 1000),
-    Table("log10_subnormal", "Log10(x), x log-uniform over the subnormals", mp.log10,
+    Table("log10_subnormal", "Log10(x), x log-uniform over the subnormals", DEFINITIONS["Log10"],
           [LogUniform(TINY, MIN_NORMAL)], 400),
     # Sqrt
-    Table("sqrt_wide", "Sqrt(x), x log-uniform over all positive doubles", mp.sqrt,
+    Table("sqrt_wide", "Sqrt(x), x log-uniform over all positive doubles", DEFINITIONS["Sqrt"],
           [LogUniform(TINY, NUM_MAX)], 2000, points=root_points()),
-    Table("sqrt_unit", "Sqrt(x), x uniform on [0.25, 4] (even and odd exponents)", mp.sqrt,
+    Table("sqrt_unit", "Sqrt(x), x uniform on [0.25, 4] (even and odd exponents)", DEFINITIONS["Sqrt"],
           [Uniform(0.25, 4)], 1500),
-    Table("sqrt_subnormal", "Sqrt(x), x log-uniform over the subnormals", mp.sqrt,
+    Table("sqrt_subnormal", "Sqrt(x), x log-uniform over the subnormals", DEFINITIONS["Sqrt"],
           [LogUniform(TINY, MIN_NORMAL)], 400),
     # Cbrt
     Table("cbrt_wide", "Cbrt(x), |x| log-uniform over all finite doubles, either sign", cube_root,

@@ -4,7 +4,7 @@ import math
 import mpmath
 from mpmath import mp
 
-from reflib import LogUniform, Table, Uniform, around
+from reflib import DEFINITIONS, LogUniform, Table, Uniform, around
 
 MACH_EPS = 2.0 ** -53
 PI_2 = math.pi / 2  # the double nearest pi/2, the constant of the amplitude reduction
@@ -21,27 +21,12 @@ class OneMinus:
         return 1.0 - self.sampler.draw(rng)
 
 
-def _with_digits_for(m1, body):
-    """body() at enough precision that 1 - m1 is exact, however small m1 is."""
-    extra = 0 if m1 == 0 else max(0, int(-mpmath.log10(m1)))
-    with mpmath.workdps(60 + extra):
-        return body()
-
-
-def ellpk(m1):
-    return _with_digits_for(m1, lambda: mp.ellipk(1 - m1))
-
-
-def ellpe(m1):
-    return _with_digits_for(m1, lambda: mp.ellipe(1 - m1))
-
-
-def ci(x):
-    return mp.ci(abs(x))  # the real part on the negative side
-
-
-def chi(x):
-    return mp.chi(abs(x))
+# K(1 - m1) and E(1 - m1) from the arithmetic-geometric mean of 1 and sqrt(m1), which never forms
+# 1 - m1; Ci and Chi of |x| (the real part on the negative side).
+ellpk = DEFINITIONS["Ellpk"]
+ellpe = DEFINITIONS["Ellpe"]
+ci = DEFINITIONS["Ci"]
+chi = DEFINITIONS["Chi"]
 
 
 def below(x, count=2):
@@ -157,7 +142,7 @@ TABLES = [
     Table("ellik_near_one_wide", "Ellik(phi, m) = F(phi | m), phi uniform on [-10, 10], 1 - m log-uniform on [1e-16, 1e-2]",
           mp.ellipf, [Uniform(-10, 10), OneMinus(LogUniform(1e-16, 1e-2))], 800),
     Table("ellik_m1", "Ellik(phi, 1) = ln tan(pi/4 + phi/2), phi uniform on (-pi/2, pi/2)",
-          lambda phi, m: mp.ellipf(phi, m), [Uniform(-PI_2, PI_2), Uniform(1, 1)], 300,
+          DEFINITIONS["Ellik"], [Uniform(-PI_2, PI_2), Uniform(1, 1)], 300,
           keep=lambda phi, m: abs(phi) < PI_2, points=[(0.5, 1.0), (1.5707963267948963, 1.0)]),
     Table("ellie_principal", "Ellie(phi, m) = E(phi | m), phi uniform on [-pi/2, pi/2], m uniform on [0, 1]",
           mp.ellipe, [Uniform(-PI_2, PI_2), Uniform(0, 1)], 1500),
@@ -205,10 +190,10 @@ TABLES = [
               [(0.5, 2.0), (-0.5, 2.0), (1e-300, 1e6), (0.1, 1.0000000000000002)]),
     above_one("ellie_above_one_edge", "Ellie(phi, m) = E(phi | m)", mp.ellipe, True, 1000, 80, nearest_below_edge([1.0000000000000002, 1.000001, 1.5, 2.0, 3.0, 10.0, 12345.678, 1e6])),
     # Sine and cosine integrals.
-    Table("si_small", "Si(x), x uniform on [-4, 4]", mp.si, [Uniform(-4, 4)], 1000, points=around(4.0) + around(-4.0)),
-    Table("si_tiny", "Si(x), |x| log-uniform on [1e-300, 1]", mp.si, [LogUniform(1e-300, 1, signed=True)], 500,
+    Table("si_small", "Si(x), x uniform on [-4, 4]", DEFINITIONS["Si"], [Uniform(-4, 4)], 1000, points=around(4.0) + around(-4.0)),
+    Table("si_tiny", "Si(x), |x| log-uniform on [1e-300, 1]", DEFINITIONS["Si"], [LogUniform(1e-300, 1, signed=True)], 500,
           points=[5e-324, -5e-324, 1e-310]),
-    Table("si_large", "Si(x), |x| log-uniform on [4, 1e3]", mp.si, [LogUniform(4, 1e3, signed=True)], 1500,
+    Table("si_large", "Si(x), |x| log-uniform on [4, 1e3]", DEFINITIONS["Si"], [LogUniform(4, 1e3, signed=True)], 1500,
           points=around(8.0) + around(-8.0) + [1e3, -1e3]),
     Table("ci_tiny", "Ci(|x|), |x| log-uniform on [1e-300, 0.3]", ci, [LogUniform(1e-300, 0.3, signed=True)], 600,
           points=[5e-324, -5e-324, 1e-310]),
@@ -218,11 +203,11 @@ TABLES = [
           points=around(8.0) + [1e3, -1e3]),
     Table("ci_zeros", "Ci(x) near its zeros", ci, [Uniform(0.6, 0.63)], 100,
           points=[v for z in CI_ZEROS for v in around(z, 3)]),
-    Table("shi_series", "Shi(x), x uniform on [-8, 8]", mp.shi, [Uniform(-8, 8)], 1000,
+    Table("shi_series", "Shi(x), x uniform on [-8, 8]", DEFINITIONS["Shi"], [Uniform(-8, 8)], 1000,
           points=below(8.0) + below(-8.0)[::-1]),
-    Table("shi_tiny", "Shi(x), |x| log-uniform on [1e-300, 1]", mp.shi, [LogUniform(1e-300, 1, signed=True)], 400,
+    Table("shi_tiny", "Shi(x), |x| log-uniform on [1e-300, 1]", DEFINITIONS["Shi"], [LogUniform(1e-300, 1, signed=True)], 400,
           points=[5e-324, -5e-324]),
-    Table("shi_cheb", "Shi(x), |x| uniform on [8, 88]", mp.shi, [Uniform(8, 88)], 1500,
+    Table("shi_cheb", "Shi(x), |x| uniform on [8, 88]", DEFINITIONS["Shi"], [Uniform(8, 88)], 1500,
           points=around(8.0) + around(18.0) + below(88.0) + [-8.0, -18.0, -88.0]),
     Table("chi_series", "Chi(|x|), x uniform on [-8, 8] with |x| >= 0.8", chi, [Uniform(-8, 8)], 1000,
           keep=lambda x: abs(x) >= 0.8, points=below(8.0)),
@@ -232,7 +217,7 @@ TABLES = [
           [Uniform(0.3, 0.8)], 300, points=around(CHI_ZERO, 3) + [-CHI_ZERO]),
     Table("chi_cheb", "Chi(|x|), |x| uniform on [8, 88]", chi, [Uniform(8, 88)], 1500,
           points=around(8.0) + around(18.0) + below(88.0) + [-8.0, -18.0, -88.0]),
-    Table("shi_asymptotic", "Shi(x), |x| uniform on (88, 717.04], both signs", mp.shi,
+    Table("shi_asymptotic", "Shi(x), |x| uniform on (88, 717.04], both signs", DEFINITIONS["Shi"],
           [Uniform(-717.04, 717.04)], 1000, keep=lambda x: abs(x) > 88,
           points=[88.5, 100.0, 199.99, 200.0, 717.0, 717.04, -717.04]),
     Table("chi_asymptotic", "Chi(|x|), |x| uniform on (88, 717.04]", chi,

@@ -15,19 +15,16 @@ arguments, cross-checked against a second representation (beta_agrees); points w
 part are dropped.
 """
 import math
-import statistics
 
 import mpmath
 from mpmath import mp
 
-from reflib import IntUniform, LogUniform, Table, Uniform, around
+from reflib import CROSS_CHECKS, DEFINITIONS, IntUniform, LogUniform, Table, Uniform, around
 
 GAMMA_ARGUMENT_MAX = 171.6243769563027  # the largest argument with a finite gamma value
 
 
-def lngamma(x):
-    """ln |Γ(x)| for real x."""
-    return mp.re(mp.loggamma(x))
+lngamma = DEFINITIONS["LogGamma"]  # ln |Γ(x)| for real x
 
 
 def gamma_sign(x):
@@ -118,19 +115,10 @@ def psi_terms(x):
     return max(1, positive(1 - x) + abs(mp.pi * mp.cot(mp.pi * x)))
 
 
-def ndtri(y):
-    """The x with Φ(x) = y, solved on the logarithm of the nearer tail."""
-    if y == mp.mpf(1) / 2:
-        return mp.mpf(0)
-    lower = y < mp.mpf(1) / 2
-    tail = y if lower else 1 - y
-    start = statistics.NormalDist().inv_cdf(float(tail))
-    x = mp.findroot(lambda t: mp.log(mp.ncdf(t)) - mp.log(tail), mp.mpf(start))
-    return x if lower else -x
+ndtri = DEFINITIONS["InvNormDist"]  # the x with Φ(x) = y
 
 
-def q_function(x):
-    return mp.erfc(x / mp.sqrt(2)) / 2
+q_function = DEFINITIONS["Q"]
 
 
 SQRT_1_2_DOUBLE = mp.mpf(float.fromhex("0x1.6a09e667f3bcdp-1"))  # the double nearest sqrt(1/2)
@@ -166,13 +154,7 @@ def beta_true(a, b):
         s = a + b
         if s <= 0 and s == mp.floor(s):
             return mp.mpf(0)
-        value = mp.exp(lngamma(a) + lngamma(b) - lngamma(s))
-        return value * beta_sign(a) * beta_sign(b) * beta_sign(s)
-
-
-def beta_sign(x):
-    """The sign of Γ(x), x not a pole: negative where floor(x) is negative and odd."""
-    return -1 if x < 0 and int(mp.floor(x)) % 2 else 1
+        return CROSS_CHECKS["Beta"](a, b)
 
 
 def beta_agrees(a, b):
@@ -186,7 +168,7 @@ def beta_agrees(a, b):
             small, large = min(x, y), max(x, y)
             other = mp.gamma(small) / mp.rf(large, small)
         else:
-            other = mp.beta(x, y)
+            other = DEFINITIONS["Beta"](x, y)
         return mine != 0 and abs(other - mine) <= abs(mine) * mp.mpf(10) ** -28
 
 
@@ -254,7 +236,7 @@ def beta_keep(a, b):
     if is_integer(a) and a <= 0 or is_integer(b) and b <= 0:
         return False
     with mpmath.workdps(30):
-        v = mp.beta(a, b) if not (is_integer(a + b) and a + b <= 0) else 0
+        v = DEFINITIONS["Beta"](a, b) if not (is_integer(a + b) and a + b <= 0) else 0
         return v != 0 and -705 < mp.log(abs(v)) < 705
 
 
@@ -262,18 +244,18 @@ NEAR_POLE_SUM = NearPoleSum()
 
 TABLES = [
     # Gamma
-    Table("gamma_reduced", "Gamma(x), x uniform on (0, 33]", mp.gamma, [Uniform(0, 33)], 1000,
+    Table("gamma_reduced", "Gamma(x), x uniform on (0, 33]", DEFINITIONS["Gamma"], [Uniform(0, 33)], 1000,
           points=[p for x in [1e-09, 2.0, 3.0, 10.5, 33.0] for p in around(x)] + [1.0, 4.0, 0.5]),
-    Table("gamma_tiny", "Gamma(x), |x| log-uniform on [1e-300, 1e-3], both signs", mp.gamma,
+    Table("gamma_tiny", "Gamma(x), |x| log-uniform on [1e-300, 1e-3], both signs", DEFINITIONS["Gamma"],
           [LogUniform(1e-300, 1e-3, signed=True)], 300,
           points=[p for x in [1e-09, -1e-09] for p in around(x)]),
-    Table("gamma_stirling", "Gamma(x), x uniform on (33, 171.6243769563027]", mp.gamma,
+    Table("gamma_stirling", "Gamma(x), x uniform on (33, 171.6243769563027]", DEFINITIONS["Gamma"],
           [Uniform(33, GAMMA_ARGUMENT_MAX)], 800,
           points=around(33.0)[3:] + around(143.01608) + around(GAMMA_ARGUMENT_MAX)[:3]),
-    Table("gamma_negative", "Gamma(x), x uniform on [-33, 0), non-integers", mp.gamma,
+    Table("gamma_negative", "Gamma(x), x uniform on [-33, 0), non-integers", DEFINITIONS["Gamma"],
           [Uniform(-33, 0)], 1000, keep=lambda x: not is_integer(x),
           points=[-0.5, -1.5, -2.5, -32.5, -33.0 + 2 ** -47]),
-    Table("gamma_reflection", "Gamma(x), x uniform on [-170, -33), non-integers", mp.gamma,
+    Table("gamma_reflection", "Gamma(x), x uniform on [-170, -33), non-integers", DEFINITIONS["Gamma"],
           [Uniform(-170, -33)], 800, keep=lambda x: not is_integer(x),
           points=[-33.5, -34.5, -169.5, -170.0 + 2 ** -45, -33.0 - 2 ** -47]),
     Table("gamma_near_poles",
@@ -310,13 +292,13 @@ TABLES = [
                   -1e10 - 1.5]),
     # Beta. On a grid of 2^-24 the sum a + b is exact, so that its rounding (amplified by the
     # condition number (a + b) psi(a + b) of Gamma(a + b)) does not mask the routine's own error.
-    Table("beta_direct", "Beta(a, b), a, b on a 2^-24 grid uniform on (0, 85]", mp.beta,
+    Table("beta_direct", "Beta(a, b), a, b on a 2^-24 grid uniform on (0, 85]", DEFINITIONS["Beta"],
           [OnGrid(Uniform(0, 85)), OnGrid(Uniform(0, 85))], 800, keep=beta_keep,
           points=[(1, 1), (2, 3), (0.5, 0.5), (2 ** -10, 170), (85, 86.5)]),
     Table("beta_negative", "Beta(a, b), a, b on a 2^-24 grid uniform on [-40, 40], non-integers",
-          mp.beta, [OnGrid(Uniform(-40, 40)), OnGrid(Uniform(-40, 40))], 800, keep=beta_keep,
+          DEFINITIONS["Beta"], [OnGrid(Uniform(-40, 40)), OnGrid(Uniform(-40, 40))], 800, keep=beta_keep,
           points=[(-0.5, 3), (-2.5, -1.25), (10.25, -30.75)]),
-    Table("beta_wide", "Beta(a, b), a, b uniform on (0, 85] (a + b rounded)", mp.beta,
+    Table("beta_wide", "Beta(a, b), a, b uniform on (0, 85] (a + b rounded)", DEFINITIONS["Beta"],
           [Uniform(0, 85), Uniform(0, 85)], 400, keep=beta_keep),
     # Beyond the direct quotient, in extended precision: positive arguments, one argument up to
     # 1e300, and negative ones (measured against beta_scale, since B has zeros there).
@@ -346,31 +328,31 @@ TABLES = [
                         (1000.0, -0.5), (-0.5, 1000.0), (200.25, -199.75), (-100.25, -80.5),
                         (2.599724398047396e-10, -379998154758.7048), (-1.5e-300, -150.25)]),
     # Psi
-    Table("psi_series", "Psi(x), x log-uniform on [10, 1e6]", mp.digamma,
+    Table("psi_series", "Psi(x), x log-uniform on [10, 1e6]", DEFINITIONS["Psi"],
           [LogUniform(10, 1e6)], 800, points=around(10.0)[2:] + [11.0, 10.5]),
-    Table("psi_far", "Psi(x), x log-uniform on [1e6, 1e300]", mp.digamma,
+    Table("psi_far", "Psi(x), x log-uniform on [1e6, 1e300]", DEFINITIONS["Psi"],
           [LogUniform(1e6, 1e300)], 300, points=around(1e17) + [2e17]),
-    Table("psi_tiny", "Psi(x), x log-uniform on [1e-300, 0.01]", mp.digamma,
+    Table("psi_tiny", "Psi(x), x log-uniform on [1e-300, 0.01]", DEFINITIONS["Psi"],
           [LogUniform(1e-300, 0.01)], 300),
     ScaledTable("psi_shift", "Psi(x), x uniform on (0, 10); second column: the sum of the "
-                "magnitudes of the terms combined, at least 1", mp.digamma, psi_terms,
+                "magnitudes of the terms combined, at least 1", DEFINITIONS["Psi"], psi_terms,
                 [Uniform(0, 10)], 1200,
                 points=[float(n) for n in range(1, 11)] + [0.5, 9.5, 1.4616321449683622]),
     ScaledTable("psi_negative", "Psi(x), x uniform on [-40, 0), non-integers; second column: the "
-                "sum of the magnitudes of the terms combined, at least 1", mp.digamma, psi_terms,
+                "sum of the magnitudes of the terms combined, at least 1", DEFINITIONS["Psi"], psi_terms,
                 [Uniform(-40, 0)], 1000, keep=lambda x: not is_integer(x),
                 points=[-0.5, -1.5, -2.5, -1e-9, -3 + 1e-9, -3 - 1e-9]),
     ScaledTable("psi_negative_far", "Psi(x), -x log-uniform on [40, 1e15], non-integers; second "
-                "column: the sum of the magnitudes of the terms combined, at least 1", mp.digamma,
+                "column: the sum of the magnitudes of the terms combined, at least 1", DEFINITIONS["Psi"],
                 psi_terms, [Negated(LogUniform(40, 1e15))], 400, keep=lambda x: not is_integer(x)),
     # Error functions
-    Table("erf_central", "Erf(x), x uniform on [-1, 1]", mp.erf, [Uniform(-1, 1)], 800,
+    Table("erf_central", "Erf(x), x uniform on [-1, 1]", DEFINITIONS["Erf"], [Uniform(-1, 1)], 800,
           points=around(1.0) + around(-1.0) + [0.0, 1e-300, -1e-300, 5e-324]),
-    Table("erf_wide", "Erf(x), x uniform on [-27, 27]", mp.erf, [Uniform(-27, 27)], 800,
+    Table("erf_wide", "Erf(x), x uniform on [-27, 27]", DEFINITIONS["Erf"], [Uniform(-27, 27)], 800,
           points=around(8.0) + around(6.0) + [27.0, -27.0]),
-    Table("erfc_central", "Erfc(x), x uniform on [-27, 1)", mp.erfc, [Uniform(-27, 1)], 800,
+    Table("erfc_central", "Erfc(x), x uniform on [-27, 1)", DEFINITIONS["Erfc"], [Uniform(-27, 1)], 800,
           points=around(-1.0) + around(1.0)[:2] + [0.0, -8.0, -27.0]),
-    Table("erfc_rational", "Erfc(x), x uniform on [1, 8)", mp.erfc, [Uniform(1, 8)], 800,
+    Table("erfc_rational", "Erfc(x), x uniform on [1, 8)", DEFINITIONS["Erfc"], [Uniform(1, 8)], 800,
           points=around(1.0)[2:] + around(8.0)[:2] + [3.0]),
     Table("erfc_tail", "Erfc(x), x uniform on [8, 26.64], results down into the subnormals",
           mp.erfc, [Uniform(8, 26.64)], 800, points=around(8.0)[2:] + [26.5, 26.6, 26.64]),
@@ -378,16 +360,16 @@ TABLES = [
           "e^(x^2), x uniform on [1, 22.62], below the exact split of x^2", erfc_kernel,
           [Uniform(1, 22.62)], 800, points=around(8.0)),
     Table("erfc_far", "Erfc(x), x uniform on [22.63, 26.64] (x^2 from 512, split exactly), "
-          "results down into the subnormals", mp.erfc, [Uniform(22.63, 26.64)], 600,
+          "results down into the subnormals", DEFINITIONS["Erfc"], [Uniform(22.63, 26.64)], 600,
           points=[math.sqrt(512), math.nextafter(math.sqrt(512), 30), 26.5, 26.6, 26.64]),
-    Table("normdist_central", "NormDist(x), x uniform on [-3, 3]", mp.ncdf, [Uniform(-3, 3)], 800,
+    Table("normdist_central", "NormDist(x), x uniform on [-3, 3]", DEFINITIONS["NormDist"], [Uniform(-3, 3)], 800,
           points=around(1.0) + around(-1.0) + [0.0]),
-    Table("normdist_lower", "NormDist(x), x uniform on (-16, -3]", mp.ncdf,
+    Table("normdist_lower", "NormDist(x), x uniform on (-16, -3]", DEFINITIONS["NormDist"],
           [Uniform(-16, -3)], 800, keep=lambda x: x > -16, points=[-16 + 2 ** -48, -3.0]),
     Table("normdist_far", "NormDist(x), x uniform on [-37.67, -16] (x^2/2 split exactly), "
-          "results down into the subnormals", mp.ncdf, [Uniform(-37.67, -16)], 800,
+          "results down into the subnormals", DEFINITIONS["NormDist"], [Uniform(-37.67, -16)], 800,
           points=[-16.0, -20.0, -37.5, -37.6, -37.67]),
-    Table("normdist_upper", "NormDist(x), x uniform on [3, 40]", mp.ncdf, [Uniform(3, 40)], 300,
+    Table("normdist_upper", "NormDist(x), x uniform on [3, 40]", DEFINITIONS["NormDist"], [Uniform(3, 40)], 300,
           points=[8.0, 40.0]),
     Table("invnormdist_lower", "InvNormDist(y), y log-uniform on [1e-300, 0.5]", ndtri,
           [LogUniform(1e-300, 0.5)], 1000, dps=60,
