@@ -33,7 +33,9 @@ foreach(entry IN LISTS entries)
   string(REGEX REPLACE "^\nSF_ROUTINE\\(([A-Za-z_0-9]+), *([A-Z_]+),.*" "\\2" signature "${entry}")
   list(APPEND signatures ${signature})
   string(TOLOWER ${name} lower)
-  if(NOT entry MATCHES "\"exact\"\\)$" AND NOT entry MATCHES "\"the platform's [^\"]*\"\\)$")
+  # Exempt: the exact routines (an accuracy field that begins "exact") and those computed over
+  # the platform's functions (a meaning that says so).
+  if(NOT entry MATCHES "\"exact[^\"]*\"\\)$" AND NOT entry MATCHES "over the platform's")
     set(found FALSE)
     foreach(table IN LISTS tables)
       if(table MATCHES "^${lower}_")
