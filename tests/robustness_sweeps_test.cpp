@@ -130,6 +130,9 @@ TEST(Sweeps, BesselAtTinyArguments) {
   CheckSweep("yv_tiny", sf::Yv, 2500);
   CheckSweep("iv_tiny", sf::Iv, 2500);
   CheckSweep("logkv_tiny", sf::LogKv, 1900);
+  CheckSweep("kv_tiny", sf::Kv, 1900);
+  CheckSweep("kvscaled_tiny", sf::KvScaled, 1900);
+  CheckSweep("ivscaled_tiny", sf::IvScaled, 1900);
 }
 
 }  // namespace
