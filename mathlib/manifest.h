@@ -100,7 +100,7 @@ SF_ROUTINE(Tan, D_D, CIRCULAR, elementary, 1, sfcalc_tan, tan,
            "the tangent tan x",
            "every real x; |x| <= 2^30 for a meaningful phase",
            "an infinity: \"Tan\" kDomain, NaN; |x| > 2^30: \"Tan\" kTotalLoss, 0",
-           "at most 25068 units on the accuracy report's segments (worst: poles)")
+           "at most 25.2 units on the accuracy report's segments (worst: log)")
 SF_ROUTINE(TanDG, D_D, CIRCULAR, elementary, 1, sfcalc_tandg, tandg,
            "x: the angle, in degrees",
            "the tangent of an angle in degrees, reduced exactly by multiples of 45 degrees",
@@ -371,7 +371,7 @@ SF_ROUTINE(HyperGeo, D_DDD, HYPERGEOMETRIC, hypergeometric, 1, sfcalc_hypergeo, 
            "1.7976931348623157e308; beyond the double range: \"hyperg\" kOverflow, "
            "+-1.7976931348623157e308; error bound above 300 ulp: \"hyperg\" kPartialLoss; above "
            "1e-8: \"hyperg\" kTotalLoss, NaN",
-           "at most 4.44 units on the accuracy report's segments (worst: asymptotic)")
+           "at most 115 units on the accuracy report's segments (worst: large parameters)")
 SF_ROUTINE(Hyp2F1, D_DDDD, HYPERGEOMETRIC, hypergeometric, 1, sfcalc_hyp2f1, hyp2f1,
            "a: the first numerator parameter; b: the second numerator parameter; c: the "
            "denominator parameter; x: the argument",
@@ -510,8 +510,7 @@ SF_ROUTINE(IvScaled, D_DD, BESSEL, bessel, 0, sfcalc_ivscaled, ivscaled,
            "integer, and beyond the double range at such orders: \"ivscaled\" kOverflow, "
            "+-1.7976931348623157e308; below the range 0 without a report; orders above 1e150: "
            "\"ivscaled\" kTotalLoss, NaN",
-           "5.2 ulp for |v| <= 60 with |x| <= 2, 3.3 ulp elsewhere for |v| <= 1000 and |x| <= 1e5 "
-           "(of I_|v| + (2/pi)|sin(pi v)| K_|v| scaled at negative non-integer orders)")
+           "at most 6.32 units on the accuracy report's segments (worst: series)")
 SF_ROUTINE(Kv, D_DD, BESSEL, bessel, 0, sfcalc_kv, kv,
            "v: the real order; x: the argument",
            "the modified Bessel function of the second kind of real order K_v(x)",
@@ -519,14 +518,14 @@ SF_ROUTINE(Kv, D_DD, BESSEL, bessel, 0, sfcalc_kv, kv,
            "beyond the double range: \"kv\" kOverflow, 1.7976931348623157e308; results below "
            "2^-1022: \"kv\" kUnderflow; x < 0: \"kv\" kDomain and x = 0: \"kv\" kSingularity, "
            "1.7976931348623157e308",
-           "3.1 ulp for |v| <= 1000 and x in [1e-300, 1e5]")
+           "at most 3.76 ulp on the accuracy report's segments (worst: Debye)")
 SF_ROUTINE(KvScaled, D_DD, BESSEL, bessel, 0, sfcalc_kvscaled, kvscaled,
            "v: the real order; x: the argument",
            "the scaled modified Bessel function of the second kind e^x K_v(x)",
            "every real v, x > 0",
            "beyond the double range: \"kvscaled\" kOverflow, 1.7976931348623157e308; x < 0: "
            "\"kvscaled\" kDomain and x = 0: \"kvscaled\" kSingularity, 1.7976931348623157e308",
-           "2.8 ulp for |v| <= 1000 and x in [1e-300, 1e5]")
+           "at most 3.19 ulp on the accuracy report's segments (worst: Debye)")
 SF_ROUTINE(LogKv, D_DD, BESSEL, bessel, 0, sfcalc_logkv, logkv,
            "v: the real order; x: the argument",
            "the logarithm of the modified Bessel function of the second kind ln K_v(x)",
@@ -534,35 +533,35 @@ SF_ROUTINE(LogKv, D_DD, BESSEL, bessel, 0, sfcalc_logkv, logkv,
            "x < 0: \"logkv\" kDomain and x = 0: \"logkv\" kSingularity, "
            "1.7976931348623157e308; x = infinity: \"logkv\" kOverflow, -1.7976931348623157e308; "
            "orders above 1e150: \"logkv\" kTotalLoss, NaN",
-           "1.3 ulp (of max(|ln K|, |x K'/K|)) for |v| <= 1000 and x in [1e-300, 1e5]")
+           "at most 1.58 units on the accuracy report's segments (worst: Debye)")
 SF_ROUTINE(AiryAi, D_D, BESSEL, bessel, 0, sfcalc_airyai, airyai,
            "x: the argument",
            "the Airy function of the first kind Ai(x)",
            "x >= -1e10",
            "below 2^-1022 (x above about 104): \"airyai\" kUnderflow, the subnormal or 0; "
            "x < -1e10: \"airyai\" kTotalLoss, NaN",
-           "2.6 ulp on [-1e6, 103.892] (of sqrt(Ai^2 + Bi^2) for x < 0)")
+           "at most 3.10 units on the accuracy report's segments (worst: exponential far)")
 SF_ROUTINE(AiryAiPrime, D_D, BESSEL, bessel, 0, sfcalc_airyaiprime, airyaiprime,
            "x: the argument",
            "the derivative of the Airy function of the first kind Ai'(x)",
            "x >= -1e10",
            "above -2^-1022 (x above about 104): \"airyaiprime\" kUnderflow, the subnormal or -0; "
            "x < -1e10: \"airyaiprime\" kTotalLoss, NaN",
-           "2.7 ulp on [-1e6, 103.892] (of sqrt(Ai'^2 + Bi'^2) for x < 0)")
+           "at most 2.83 units on the accuracy report's segments (worst: oscillatory near)")
 SF_ROUTINE(AiryBi, D_D, BESSEL, bessel, 0, sfcalc_airybi, airybi,
            "x: the argument",
            "the Airy function of the second kind Bi(x)",
            "x >= -1e10",
            "beyond the double range (x above about 104.8): \"airybi\" kOverflow, "
            "1.7976931348623157e308; x < -1e10: \"airybi\" kTotalLoss, NaN",
-           "2.8 ulp on [-1e6, 103.892] (of sqrt(Ai^2 + Bi^2) for x < 0)")
+           "at most 4.02 units on the accuracy report's segments (worst: exponential near)")
 SF_ROUTINE(AiryBiPrime, D_D, BESSEL, bessel, 0, sfcalc_airybiprime, airybiprime,
            "x: the argument",
            "the derivative of the Airy function of the second kind Bi'(x)",
            "x >= -1e10",
            "beyond the double range (x above about 104.4): \"airybiprime\" kOverflow, "
            "1.7976931348623157e308; x < -1e10: \"airybiprime\" kTotalLoss, NaN",
-           "2.6 ulp on [-1e6, 103.892] (of sqrt(Ai'^2 + Bi'^2) for x < 0)")
+           "at most 2.81 units on the accuracy report's segments (worst: exponential far)")
 
 // The listing's order within the groups.
 SF_LISTING(Sin)

@@ -59,7 +59,7 @@ double Sin(double x);
 // Measured: Cos, at most 1.11 units (worst: reduced).
 double Cos(double x);
 // tan x; within 2^-19 of the poles (k + 1/2) pi the remainder is refined.
-// Measured: Tan, at most 25068 units (worst: poles).
+// Measured: Tan, at most 25.2 units (worst: log).
 double Tan(double x);
 // 1/cos x, 1/sin x, 1/tan x over the platform's cos, sin and tan (not over Cos, Sin, Tan), so
 // their accuracy is the platform's plus a rounding. When the platform's value is exactly 0 or
@@ -263,29 +263,37 @@ double Struve(double v, double x);
 // without a report). x < 0 with v not an integer: "ivscaled" kDomain, 0; x = 0 with v < 0 not an
 // integer, and beyond the double range at such orders: "ivscaled" kOverflow,
 // +-1.7976931348623157e308; orders above 1e150: "ivscaled" kTotalLoss, NaN.
+// Measured: IvScaled, at most 6.32 units (worst: series).
 double IvScaled(double v, double x);
 // The modified Bessel function of the second kind K_v(x) of real order v (K_-v = K_v) for x > 0.
 // Beyond the double range: "kv" kOverflow,
 // 1.7976931348623157e308; results below 2^-1022 (subnormals, and 0): "kv" kUnderflow; x < 0: "kv"
 // kDomain and x = 0: "kv" kSingularity, 1.7976931348623157e308.
+// Measured: Kv, at most 3.76 ulp (worst: Debye).
 double Kv(double v, double x);
 // e^x K_v(x) of real order v for x > 0. It does not underflow; beyond the double range (x small
 // against the order): "kvscaled" kOverflow, 1.7976931348623157e308; x < 0: "kvscaled" kDomain and x
 // = 0: "kvscaled" kSingularity, 1.7976931348623157e308; x = infinity: 0.
+// Measured: KvScaled, at most 3.19 ulp (worst: Debye).
 double KvScaled(double v, double x);
 // ln K_v(x) of real order v for x > 0, finite wherever K_v(x) is, in or beyond the double range
 // (the error near its zero in units of max(|ln K|, |x K'/K|)). x < 0:
 // "logkv" kDomain and x = 0: "logkv" kSingularity, 1.7976931348623157e308; x = infinity: "logkv"
 // kOverflow, -1.7976931348623157e308; orders above 1e150: "logkv" kTotalLoss, NaN.
+// Measured: LogKv, at most 1.58 units (worst: Debye).
 double LogKv(double v, double x);
 // The Airy functions Ai(x), Ai'(x), Bi(x) and Bi'(x) (the error for x < 0 in units of the
 // modulus sqrt(Ai^2 + Bi^2), or sqrt(Ai'^2 + Bi'^2) for the derivatives). Ai and Ai' below
 // 2^-1022 (x above about 104): "airyai" or "airyaiprime" kUnderflow, the subnormal or 0; Bi and Bi'
 // beyond the double range (x above about 104.4): "airybi" or "airybiprime" kOverflow,
 // 1.7976931348623157e308; x < -1e10, whose phase is beyond reach: the routine's kTotalLoss, NaN.
+// Measured: AiryAi, at most 3.10 units (worst: exponential far).
 double AiryAi(double x);
+// Measured: AiryAiPrime, at most 2.83 units (worst: oscillatory near).
 double AiryAiPrime(double x);
+// Measured: AiryBi, at most 4.02 units (worst: exponential near).
 double AiryBi(double x);
+// Measured: AiryBiPrime, at most 2.81 units (worst: exponential far).
 double AiryBiPrime(double x);
 
 // ---- Hypergeometric functions ----
@@ -295,7 +303,7 @@ double AiryBiPrime(double x);
 // a negative integer met first: "hyperg" kSingularity, 1.7976931348623157e308; beyond the double
 // range: "hyperg" kOverflow, +-1.7976931348623157e308; error bound above 300 ulp: "hyperg"
 // kPartialLoss; above 1e-8: "hyperg" kTotalLoss, NaN.
-// Measured: HyperGeo, at most 4.44 units (worst: asymptotic).
+// Measured: HyperGeo, at most 115 units (worst: large parameters).
 double HyperGeo(double a, double b, double x);
 // The Gauss hypergeometric function 2F1(a, b; c; x) for x <= 1, and for any x when a or b is a
 // non-positive integer, the error in units of max(|f|, |x f'|). Poles (c a non-positive
