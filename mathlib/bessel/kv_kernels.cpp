@@ -389,7 +389,6 @@ double KvLogFromParts(long double m, double e_hi, double e_lo) {
   }
   const double f = static_cast<double>(m);
   const long double rest = (m - f) / f;
-  constexpr long double LN_2_L = 0.693147180559945309417232121458176568L;
   const long double sum = (static_cast<long double>(Log(f)) + rest + j * LN_2_L) + e_lo;
   return static_cast<double>(sum + e_hi);
 }
