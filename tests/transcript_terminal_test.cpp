@@ -7,6 +7,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -37,10 +38,13 @@ class Session {
   }
 
   // Sends keys, then reads until the output since the last call holds expected (or 10 s pass);
-  // returns the output up to it. A key is sent only once the prompt is seen, when libedit has the
-  // terminal: a Ctrl-D typed ahead, while the terminal is still in its line mode, can be lost.
+  // returns the output up to it. Keys are sent only once libedit has the terminal in its
+  // character mode: a Ctrl-D or an escape sequence typed ahead, while the terminal is still in
+  // its line mode, is lost or garbled when the mode changes. Seeing the prompt is not enough, as
+  // the prompt may be written before the mode is set; the pseudo-terminal's own mode is waited for.
   std::string Type(const std::string& keys, const std::string& expected) {
     if (!keys.empty()) {
+      AwaitCharacterMode();
       EXPECT_EQ(write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -69,7 +73,10 @@ class Session {
     int status = -1;
     while (waitpid(pid_, &status, WNOHANG) == 0) {
       if (std::chrono::steady_clock::now() > deadline) {
-        ADD_FAILURE() << "sfcalc did not end; its last output: \"" << seen_ << "\"";
+        termios mode{};
+        const bool line_mode = tcgetattr(master_, &mode) == 0 && (mode.c_lflag & ICANON) != 0;
+        ADD_FAILURE() << "sfcalc did not end; its last output: \"" << seen_
+                      << "\"; the terminal is in " << (line_mode ? "line" : "character") << " mode";
         kill(pid_, SIGKILL);
         waitpid(pid_, &status, 0);
         break;
@@ -87,6 +94,19 @@ class Session {
   }
 
  private:
+  // Waits (10 s at most) until the terminal is out of its line mode: libedit is reading keys.
+  void AwaitCharacterMode() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    termios mode{};
+    while (tcgetattr(master_, &mode) == 0 && (mode.c_lflag & ICANON) != 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        ADD_FAILURE() << "the terminal stayed in its line mode";
+        return;
+      }
+      usleep(1000);
+    }
+  }
+
   pid_t pid_ = -1;
   int master_ = -1;
   std::string seen_;
