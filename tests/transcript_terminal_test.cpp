@@ -29,6 +29,9 @@ class Session {
     if (pid_ == 0) {
       setenv("XDG_STATE_HOME", state.c_str(), 1);
       setenv("TERM", "dumb", 1);
+      // No start-up file of the user's may rebind keys: libedit reads $EDITRC or ~/.editrc.
+      setenv("HOME", state.c_str(), 1);
+      unsetenv("EDITRC");
       execl(SFCALC_BINARY, "sfcalc", "-i", static_cast<char*>(nullptr));
       _exit(127);
     }
