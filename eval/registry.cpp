@@ -20,62 +20,18 @@ using F3 = double (*)(double, double, double);
 using F4 = double (*)(double, double, double, double);
 using F5 = double (*)(double, double, double, double, double);
 
-// Every manifest entry, in manifest order.
-constexpr int Arity(const char* signature) {
-  // One letter per parameter after "D_", up to the "_SIGN" of the sign form.
-  int n = 0;
-  for (const char* s = signature + 2; *s != '\0' && *s != '_'; ++s) ++n;
-  return n;
-}
-
-constexpr RoutineInfo routine_info[] = {
-#define SF_ROUTINE(name,       \
-                   signature,  \
-                   group,      \
-                   folder,     \
-                   calculator, \
-                   c_name,     \
-                   py_name,    \
-                   args,       \
-                   meaning,    \
-                   domain,     \
-                   failures,   \
-                   accuracy)   \
-  {#name,                      \
-   args,                       \
-   meaning,                    \
-   domain,                     \
-   failures,                   \
-   accuracy,                   \
-   Group::group,               \
-   #signature,                 \
-   Arity(#signature),          \
-   (calculator) != 0,          \
-   #c_name,                    \
-   #py_name,                   \
-   #folder},
-#include "mathlib/manifest.h"
-#undef SF_ROUTINE
-};
-
-constexpr int routine_count = static_cast<int>(sizeof routine_info / sizeof routine_info[0]);
+using manifest::kListing;
+using manifest::kListingCount;
+using manifest::kRoutineCount;
+using manifest::kRoutines;
 
 constexpr bool Same(const char* a, const char* b) {
   while (*a != '\0' && *a == *b) ++a, ++b;
   return *a == *b;
 }
 
-// The manifest's SF_LISTING names: the order of the list of functions within a group.
-constexpr const char* listing[] = {
-#define SF_LISTING(name) #name,
-#include "mathlib/manifest.h"
-#undef SF_LISTING
-};
-
-constexpr int listing_count = static_cast<int>(sizeof listing / sizeof listing[0]);
-
 constexpr const RoutineInfo* InfoOf(const char* name, const char* signature) {
-  for (const RoutineInfo& info : routine_info)
+  for (const RoutineInfo& info : kRoutines)
     if (Same(info.name, name) && Same(info.signature, signature)) return &info;
   return nullptr;
 }
@@ -253,20 +209,20 @@ const FunctionEntry* LibraryFunctionAt(int i) {
 }
 
 const RoutineInfo* RoutineAt(int i) {
-  return (i >= 0 && i < routine_count) ? &routine_info[i] : nullptr;
+  return (i >= 0 && i < kRoutineCount) ? &kRoutines[i] : nullptr;
 }
 
 int ListingRank(const char* name) {
-  for (int i = 0; i < listing_count; ++i)
-    if (Same(listing[i], name)) return i;
-  return listing_count;
+  for (int i = 0; i < kListingCount; ++i)
+    if (Same(kListing[i], name)) return i;
+  return kListingCount;
 }
 
 const char* RoutineCall(const RoutineInfo& info) {
   // Built once, on the first call (thread-safe), in manifest order.
   static const std::vector<std::string> calls = [] {
     std::vector<std::string> texts;
-    for (const RoutineInfo& r : routine_info) {
+    for (const RoutineInfo& r : kRoutines) {
       std::string text = std::string(r.name) + "(";
       const std::string args = r.args;
       for (std::size_t start = 0, n = 0; start < args.size(); ++n) {
@@ -279,33 +235,19 @@ const char* RoutineCall(const RoutineInfo& info) {
     }
     return texts;
   }();
-  const std::ptrdiff_t i = &info - routine_info;
-  return (i >= 0 && i < routine_count) ? calls[static_cast<std::size_t>(i)].c_str() : "";
+  const std::ptrdiff_t i = &info - kRoutines;
+  return (i >= 0 && i < kRoutineCount) ? calls[static_cast<std::size_t>(i)].c_str() : "";
 }
 
 const char* GroupName(Group group) {
-  switch (group) {
-#define SF_GROUP(enumerator, display, label) \
-  case Group::enumerator:                    \
-    return display;
-#include "mathlib/manifest.h"
-#undef SF_GROUP
-    case Group::NONE:
-      break;
-  }
+  for (const manifest::GroupInfo& g : manifest::kGroups)
+    if (g.group == group) return g.display;
   return "";
 }
 
 const char* GroupLabel(Group group) {
-  switch (group) {
-#define SF_GROUP(enumerator, display, label) \
-  case Group::enumerator:                    \
-    return label;
-#include "mathlib/manifest.h"
-#undef SF_GROUP
-    case Group::NONE:
-      break;
-  }
+  for (const manifest::GroupInfo& g : manifest::kGroups)
+    if (g.group == group) return g.label;
   return "";
 }
 

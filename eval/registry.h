@@ -4,41 +4,11 @@
 // order; the library-only routines of double arguments form a second table.
 #pragma once
 
+#include "mathlib/manifest_table.h"
+
 namespace sf {
 
 inline constexpr int MAX_ARGUMENTS = 5;
-
-// The group a routine belongs to, for the listing by family; the order of the listing.
-enum class Group : int {
-  NONE,  // the end entry only
-#define SF_GROUP(enumerator, display, label) enumerator,
-#include "mathlib/manifest.h"
-#undef SF_GROUP
-};
-
-inline constexpr int GROUP_COUNT = 1  // NONE included
-#define SF_GROUP(enumerator, display, label) +1
-#include "mathlib/manifest.h"
-#undef SF_GROUP
-    ;
-
-// A routine's manifest entry. The first seven fields are those every reader may rely on; the
-// texts are single lines.
-struct RoutineInfo {
-  const char* name;      // the C++ name in namespace sf: "Ellik"
-  const char* args;      // "phi: the amplitude, in radians; m: the parameter m = k^2, ..."
-  const char* meaning;   // what it computes
-  const char* domain;    // where it is defined
-  const char* failures;  // the failure values and reports
-  const char* accuracy;  // the largest error measured
-  Group group;
-  const char* signature;  // the signature class: "D_DD", "D_ID", "D_D_SIGN", ...
-  int arity;              // the arguments, the int* of the sign form excluded
-  bool calculator;        // in the calculator's function table
-  const char* c_name;     // the C interface's name: "sfcalc_ellik"
-  const char* py_name;    // the Python package's name: "ellik"
-  const char* folder;     // the source folder under mathlib/
-};
 
 struct FunctionEntry {
   const char* name;    // empty in the entry that ends the table

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "mathlib/manifest_table.h"
+
 namespace {
 
 using D_D = double (*)(double);
@@ -21,17 +23,9 @@ using D_DDDD = double (*)(double, double, double, double);
 using D_ID = double (*)(int, double);
 using D_D_SIGN = double (*)(double, int*);
 
-enum class Group {
-#define SF_GROUP(enumerator, display, label) enumerator,
-#include "mathlib/manifest.h"
-#undef SF_GROUP
-};
-
-constexpr int kGroupCount = 0
-#define SF_GROUP(enumerator, display, label) +1
-#include "mathlib/manifest.h"
-#undef SF_GROUP
-    ;
+using sf::Group;
+using sf::RoutineInfo;
+using sf::manifest::kRoutines;
 
 // The routines' addresses, each through a pointer of its signature's type: an entry whose name is
 // not a public routine, or whose signature differs, does not compile.
@@ -39,62 +33,6 @@ constexpr int kGroupCount = 0
   [[maybe_unused]] constexpr signature name##_##signature = &sf::name;
 #include "mathlib/manifest.h"
 #undef SF_ROUTINE
-
-struct Entry {
-  const char* name;
-  const char* signature;
-  int arity;  // doubles and int orders; not the int* sign
-  Group group;
-  const char* folder;
-  bool calculator;
-  const char* c_name;
-  const char* py_name;
-  const char* args;
-  const char* meaning;
-  const char* domain;
-  const char* failures;
-  const char* accuracy;
-};
-
-constexpr int Arity(const char* signature) {
-  int n = 0;
-  // The letters after "D_" up to the "_SIGN" of the sign form: one per parameter.
-  for (const char* s = signature + 2; *s != '\0' && *s != '_'; ++s) ++n;
-  return n;
-}
-
-const Entry kEntries[] = {
-#define SF_ROUTINE(name,       \
-                   signature,  \
-                   group,      \
-                   folder,     \
-                   calculator, \
-                   c_name,     \
-                   py_name,    \
-                   args,       \
-                   meaning,    \
-                   domain,     \
-                   failures,   \
-                   accuracy)   \
-  {#name,                      \
-   #signature,                 \
-   Arity(#signature),          \
-   Group::group,               \
-   #folder,                    \
-   calculator != 0,            \
-   #c_name,                    \
-   #py_name,                   \
-   args,                       \
-   meaning,                    \
-   domain,                     \
-   failures,                   \
-   accuracy},
-#include "mathlib/manifest.h"
-#undef SF_ROUTINE
-};
-
-static_assert(Arity("D_D") == 1 && Arity("D_DDDD") == 4 && Arity("D_ID") == 2 &&
-              Arity("D_D_SIGN") == 1);
 
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -116,7 +54,7 @@ TEST(Manifest, CalculatorEntriesComeFirstAndNamesAreDistinctPerSignature) {
   int calculator = 0;
   bool library_only_seen = false;
   std::set<std::string> seen, c_names, py_names;
-  for (const Entry& e : kEntries) {
+  for (const RoutineInfo& e : kRoutines) {
     SCOPED_TRACE(e.name);
     if (e.calculator) {
       EXPECT_FALSE(library_only_seen) << "a calculator entry after a library-only one";
@@ -132,7 +70,7 @@ TEST(Manifest, CalculatorEntriesComeFirstAndNamesAreDistinctPerSignature) {
 }
 
 TEST(Manifest, InterfaceNamesFollowTheRoutineName) {
-  for (const Entry& e : kEntries) {
+  for (const RoutineInfo& e : kRoutines) {
     SCOPED_TRACE(e.name);
     const std::string suffix = std::string(e.signature) == "D_D_SIGN" ? "_sign" : "";
     EXPECT_EQ(e.c_name, "sfcalc_" + Lower(e.name) + suffix);
@@ -141,7 +79,7 @@ TEST(Manifest, InterfaceNamesFollowTheRoutineName) {
 }
 
 TEST(Manifest, ArgumentsAreNamedOncePerParameterWithTheirMeaning) {
-  for (const Entry& e : kEntries) {
+  for (const RoutineInfo& e : kRoutines) {
     SCOPED_TRACE(e.name);
     const std::vector<std::string> args = Split(e.args);
     const int expected = e.arity + (std::string(e.signature) == "D_D_SIGN");
@@ -163,7 +101,7 @@ TEST(Manifest, ArgumentsAreNamedOncePerParameterWithTheirMeaning) {
 }
 
 TEST(Manifest, TextFieldsAreSingleNonEmptyLines) {
-  for (const Entry& e : kEntries) {
+  for (const RoutineInfo& e : kRoutines) {
     SCOPED_TRACE(e.name);
     for (const char* text : {e.meaning, e.domain, e.failures, e.accuracy}) {
       const std::string s = text;
@@ -176,23 +114,13 @@ TEST(Manifest, TextFieldsAreSingleNonEmptyLines) {
 }
 
 TEST(Manifest, GroupsHaveDistinctLabelsAndEveryOneHoldsARoutine) {
-  const struct {
-    Group group;
-    const char* display;
-    const char* label;
-  } groups[] = {
-#define SF_GROUP(enumerator, display, label) {Group::enumerator, display, label},
-#include "mathlib/manifest.h"
-#undef SF_GROUP
-  };
-  static_assert(sizeof groups / sizeof groups[0] == kGroupCount);
   std::set<std::string> labels, displays;
-  for (const auto& g : groups) {
+  for (const sf::manifest::GroupInfo& g : sf::manifest::kGroups) {
     SCOPED_TRACE(g.label);
     EXPECT_TRUE(labels.insert(g.label).second);
     EXPECT_TRUE(displays.insert(g.display).second);
     int routines = 0;
-    for (const Entry& e : kEntries) routines += (e.group == g.group);
+    for (const RoutineInfo& e : kRoutines) routines += (e.group == g.group);
     EXPECT_GT(routines, 0);
   }
 }
@@ -202,29 +130,17 @@ TEST(Manifest, GroupsHaveDistinctLabelsAndEveryOneHoldsARoutine) {
 // library fuzzer reads them).
 TEST(Manifest, ListingAndParityNameRoutinesOnce) {
   const auto signature_of = [](const std::string& name) -> std::string {
-    for (const Entry& e : kEntries)
+    for (const RoutineInfo& e : kRoutines)
       if (name == e.name && std::string(e.signature) != "D_D_SIGN") return e.signature;
     return "";
   };
   std::set<std::string> listed;
-  for (const char* name : {
-#define SF_LISTING(name) #name,
-#include "mathlib/manifest.h"
-#undef SF_LISTING
-       }) {
+  for (const char* name : sf::manifest::kListing) {
     EXPECT_NE(signature_of(name), "") << name;
     EXPECT_TRUE(listed.insert(name).second) << name;
   }
-  const struct {
-    const char* name;
-    const char* parity;
-  } parities[] = {
-#define SF_PARITY(name, parity) {#name, #parity},
-#include "mathlib/manifest.h"
-#undef SF_PARITY
-  };
   std::set<std::string> with_parity;
-  for (const auto& p : parities) {
+  for (const sf::manifest::Parity& p : sf::manifest::kParities) {
     SCOPED_TRACE(p.name);
     const std::string signature = signature_of(p.name);
     EXPECT_TRUE(signature == "D_D" || signature == "D_DD") << signature;

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "mathlib/manifest_table.h"
+
 namespace {
 
 constexpr std::string_view kBegin =
@@ -21,36 +23,8 @@ constexpr std::string_view kBegin =
 constexpr std::string_view kEnd = "/* END ROUTINES */";
 constexpr std::size_t kWidth = 100;
 
-struct Routine {
-  const char* name;
-  const char* signature;
-  const char* c_name;
-  const char* args;
-  const char* meaning;
-  const char* failures;
-};
-
-// A field given as an identifier arrives as its spelling, one given as a literal as its text.
-#define SFCALC_SPELL(x) #x
-#define SF_GROUP(...)
-#define SF_ROUTINE(name,       \
-                   signature,  \
-                   group,      \
-                   folder,     \
-                   calculator, \
-                   c_name,     \
-                   py_name,    \
-                   args,       \
-                   meaning,    \
-                   domain,     \
-                   failures,   \
-                   accuracy)   \
-  {#name, #signature, SFCALC_SPELL(c_name), args, meaning, failures},
-constexpr Routine kRoutines[] = {
-#include "mathlib/manifest.h"
-};
-#undef SF_ROUTINE
-#undef SF_GROUP
+using sf::RoutineInfo;
+using sf::manifest::kRoutines;
 
 // The parameter types of a signature; the int* of D_D_SIGN is the routine's second argument.
 std::vector<std::string> ParameterTypes(std::string_view signature) {
@@ -94,7 +68,7 @@ void Comment(std::ostream& out, const std::string& text) {
 bool Region(std::string* text, std::string* error) {
   std::ostringstream out;
   out << kBegin << '\n';
-  for (const Routine& r : kRoutines) {
+  for (const RoutineInfo& r : kRoutines) {
     const std::vector<std::string> types = ParameterTypes(r.signature);
     const std::vector<std::string> names = ArgumentNames(r.args);
     if (types.empty() || types.size() != names.size()) {

@@ -13,72 +13,20 @@
 #include <string>
 #include <vector>
 
+#include "mathlib/manifest_table.h"
+
 namespace {
 
-struct Routine {
-  const char* name;
-  const char* signature;
-  const char* group;
-  bool calculator;
-  const char* c_name;
-  const char* py_name;
-  const char* args;
-  const char* meaning;
-  const char* domain;
-  const char* failures;
-  const char* accuracy;
-};
+using sf::RoutineInfo;
+using sf::manifest::kGroups;
+using sf::manifest::kListing;
+using sf::manifest::kListingCount;
+using sf::manifest::kRoutines;
 
-const Routine kRoutines[] = {
-#define SF_ROUTINE(name,       \
-                   signature,  \
-                   group,      \
-                   folder,     \
-                   calculator, \
-                   c_name,     \
-                   py_name,    \
-                   args,       \
-                   meaning,    \
-                   domain,     \
-                   failures,   \
-                   accuracy)   \
-  {#name,                      \
-   #signature,                 \
-   #group,                     \
-   (calculator) != 0,          \
-   #c_name,                    \
-   #py_name,                   \
-   args,                       \
-   meaning,                    \
-   domain,                     \
-   failures,                   \
-   accuracy},
-#include "mathlib/manifest.h"
-#undef SF_ROUTINE
-};
-
-struct Group {
-  const char* enumerator;
-  const char* display;
-};
-
-const Group kGroups[] = {
-#define SF_GROUP(enumerator, display, label) {#enumerator, display},
-#include "mathlib/manifest.h"
-#undef SF_GROUP
-};
-
-const char* const kListing[] = {
-#define SF_LISTING(name) #name,
-#include "mathlib/manifest.h"
-#undef SF_LISTING
-};
-
-std::size_t ListingRank(const std::string& name) {
-  const std::size_t n = sizeof kListing / sizeof kListing[0];
-  for (std::size_t i = 0; i < n; ++i)
+int ListingRank(const std::string& name) {
+  for (int i = 0; i < kListingCount; ++i)
     if (name == kListing[i]) return i;
-  return n;
+  return kListingCount;
 }
 
 // "phi: the amplitude; m: the parameter" as its (name, meaning) pairs.
@@ -96,7 +44,7 @@ std::vector<std::pair<std::string, std::string>> Arguments(const std::string& te
   return arguments;
 }
 
-std::string Call(const Routine& r) {
+std::string Call(const RoutineInfo& r) {
   std::string text = std::string(r.name) + "(";
   bool first = true;
   for (const auto& [name, meaning] : Arguments(r.args)) {
@@ -115,7 +63,7 @@ std::string Capitalized(std::string text) {
 std::string Document() {
   std::ostringstream out;
   int in_table = 0;
-  for (const Routine& r : kRoutines) in_table += r.calculator;
+  for (const RoutineInfo& r : kRoutines) in_table += r.calculator;
   out << "# The functions of sfcalc\n\n"
       << "Written by `tools/functions_doc.cpp` from the manifest of public routines\n"
       << "(`mathlib/manifest.h`); do not edit: `build/tests/functions_doc docs/FUNCTIONS.md`\n"
@@ -125,18 +73,19 @@ std::string Document() {
       << "`LogGamma` only from C++, C and Python. `sfcalc --list` gives the same list, and\n"
       << "`sfcalc --help NAME` one entry. The accuracy is the largest error measured against\n"
       << "mpmath, in units in the last place (ulp) of the value, or of the scale it names.\n";
-  for (const Group& g : kGroups) {
-    std::vector<const Routine*> members;
-    for (const Routine& r : kRoutines)
-      if (std::string(r.group) == g.enumerator) members.push_back(&r);
-    std::stable_sort(members.begin(), members.end(), [](const Routine* a, const Routine* b) {
-      return ListingRank(a->name) < ListingRank(b->name);
-    });
+  for (const sf::manifest::GroupInfo& g : kGroups) {
+    std::vector<const RoutineInfo*> members;
+    for (const RoutineInfo& r : kRoutines)
+      if (r.group == g.group) members.push_back(&r);
+    std::stable_sort(
+        members.begin(), members.end(), [](const RoutineInfo* a, const RoutineInfo* b) {
+          return ListingRank(a->name) < ListingRank(b->name);
+        });
     if (members.empty()) continue;
     std::string title = g.display;
     title[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(title[0])));
     out << "\n## " << title << "\n";
-    for (const Routine* r : members) {
+    for (const RoutineInfo* r : members) {
       out << "\n### `" << Call(*r) << "`" << (r->calculator ? "" : " (library only)") << "\n\n"
           << Capitalized(r->meaning) << ".\n\n";
       for (const auto& [name, meaning] : Arguments(r->args))
