@@ -147,6 +147,47 @@ TEST(BesselOrderFailures, YnAndJnAtTheEdges) {
   EXPECT_STREQ(sf::math_error_text, "");
 }
 
+// Yn of orders up to 1000 where ln |Y_n(x)| is 709.7 (finite), 709.9, 710.7 and 710.9 (beyond the
+// range; the last two on either side of e^(LOG_MAX + 1), past which Debye's estimate settles the
+// overflow without the long-double recurrence): x from mpmath, the finite values too. The sign of
+// the overflow value is the true one at negative orders.
+TEST(BesselOrderEdges, YnAtTheTopOfTheRange) {
+  struct Case {
+    int n;
+    double x;
+    double value;  // 0: an overflow
+    double bound;  // ulps, measured 0.2, 3.5 and 19
+  };
+  const Case cases[] = {
+      {2, 8.771182673265608e-155, -1.6549840276802644998e308, 1},
+      {2, 7.93649428319967e-155, 0, 0},
+      {2, 5.319991213275809e-155, 0, 0},
+      {2, 4.813727113394639e-155, 0, 0},
+      {40, 5.506441511728244e-07, -1.6549840276802686834e308, 5},
+      {40, 5.478978020114231e-07, 0, 0},
+      {40, 5.370486986392833e-07, 0, 0},
+      {-41, 5.343701570802779e-07, 0, 0},
+      {1000, 373.563014792545, -1.6549840276803291905e308, 24},
+      {1000, 373.48247426487717, 0, 0},
+      {1000, 373.1605139074164, 0, 0},
+      {-1000, 373.08007422050866, 0, 0},
+      {-999, 370.0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n);
+    SCOPED_TRACE(c.x);
+    sf::math_error_text[0] = '\0';
+    const double y = sf::Yn(c.n, c.x);
+    if (c.value != 0) {
+      EXPECT_STREQ(sf::math_error_text, "");
+      EXPECT_LE(UlpsApart(y, c.value), c.bound);
+    } else {
+      EXPECT_STREQ(sf::math_error_text, "yn overflow error");
+      EXPECT_EQ(y, c.n < 0 && (c.n & 1) ? sf::NUM_MAX : -sf::NUM_MAX);
+    }
+  }
+}
+
 // Around the turning point of orders above 2^30 no phase is needed (the recurrence runs down from
 // the monotone side), so J_n is computed there; J_n(n) ~ 0.4473073184 n^(-1/3).
 TEST(BesselOrderEdges, JnAtTheTurningPointOfTheLargestOrders) {

@@ -39,8 +39,21 @@ double Checked(double v) {
   return v;
 }
 
+// Abs(t / s) > MACH_EPS, to the bit, without the division, for finite t and 2^-916 <= |s| <=
+// NUM_MAX. The rounded quotient exceeds 2^-53 exactly when |t|/|s| exceeds the midpoint
+// 2^-53 (1 + 2^-53) to the next double (the midpoint itself rounds to the even 2^-53): when
+// |t| - m > 2^-53 m with m = 2^-53 |s|. m and 2^-53 m are exact (normal, as |s| >= 2^-916), and
+// the difference is exact where |t| lies in [m/2, 2m]; above it the difference is at least m and
+// below it negative, as the exact difference is.
+bool AboveEpsilonOfSum(double t, double s) {
+  const double m = Abs(s) * MACH_EPS;
+  return Abs(t) - m > m * MACH_EPS;
+}
+
 // e^x sqrt(2x/pi) K_n(x) ~ sum_k prod_(j<=k) (4n^2 - (2j-1)^2) / (8jx), summed while its terms
-// shrink (past the n-th) and stay above 2^-53 of the sum.
+// shrink (past the n-th) and stay above 2^-53 of the sum. The sum stays above 1/2 (it starts at
+// 1, its terms are positive up to the n-th and alternate with falling size after it, and x >= 20
+// keeps the first one below 1/160 for n = 0), so its test needs no division.
 double AsymptoticSum(int n, double x) {
   const double mu = 4.0 * n * n;
   const double y = 8 * x;
@@ -59,46 +72,86 @@ double AsymptoticSum(int n, double x) {
     j = j + 1;
     o = o + 2;
     i = i + 1;
-  } while (Abs(t / s) > MACH_EPS);
+  } while (AboveEpsilonOfSum(t, s));
   return s;
+}
+
+// The quantities of the ascending series that depend on the order alone, each formed once by the
+// operations, in the order, that the series would otherwise repeat at every call: psi(n+1) as
+// -gamma + 1 + 1/2 + ... + 1/n, 1/n! from the product 2 3 ... n, the coefficients (n-1-i)! of
+// the finite sum by successive divisions of n!/n, i! and the reciprocals 1/k. Read from here,
+// they have the bits they had when recomputed, and each step of the series keeps only the
+// operations that involve x (the divisions by the order's integers took most of its time).
+struct SeriesTables {
+  static constexpr int RECIPROCALS = 128;  // 1/k for k < this; beyond it the series divides
+  double psi_next[SUMS_MAX_ORDER + 1];     // h before the logarithmic series
+  double first_term[SUMS_MAX_ORDER + 1];   // t before the logarithmic series
+  double falling[SUMS_MAX_ORDER + 1][SUMS_MAX_ORDER];  // c at step i of order n's finite sum
+  double falling_start[SUMS_MAX_ORDER + 1];            // c before the finite sum
+  double factorial_i[SUMS_MAX_ORDER];                  // m at step i: i! as 1 2 ... i
+  double reciprocal[RECIPROCALS];                      // 1/k
+
+  SeriesTables() {
+    for (int k = 1; k < RECIPROCALS; ++k) reciprocal[k] = 1 / static_cast<double>(k);
+    reciprocal[0] = 0;
+    factorial_i[0] = 1;
+    for (int i = 1; i < SUMS_MAX_ORDER; ++i) factorial_i[i] = factorial_i[i - 1] * i;
+    for (int n = 0; n <= SUMS_MAX_ORDER; ++n) {
+      double f = 1;
+      double h = 0;
+      if (n > 0) {
+        h = -EULER_GAMMA;
+        double k = 1;
+        for (int i = 1; i < n; ++i) {
+          h = h + 1 / k;
+          k = k + 1;
+          f = f * k;
+        }
+      }
+      psi_next[n] = n == 0 ? -EULER_GAMMA : h + 1.0 / n;
+      first_term[n] = n == 0 ? 1 : 1 / f;
+      double c = n > 0 ? f / n : 0;
+      falling_start[n] = c;
+      for (int i = 1; i < n; ++i) {
+        c = c / (n - i);
+        falling[n][i] = c;
+      }
+    }
+  }
+};
+
+const SeriesTables& Tables() {
+  static const SeriesTables tables;
+  return tables;
 }
 
 // The ascending series
 // K_n(x) = (1/2)(x/2)^-n sum_(k<n) (n-k-1)!/k! (-x^2/4)^k
 //        + (-1)^n (1/2)(x/2)^n sum_k (psi(k+1) + psi(n+k+1) - 2 ln(x/2)) (x^2/4)^k / (k! (n+k)!),
-// for n <= 31. False where a guard against overflow trips.
+// for n <= 31. False where a guard against overflow trips. The terms that depend on n alone come
+// from SeriesTables; what is left per step is a product or two, one division and the sums.
 bool AscendingSeries(int n, double x, double* result) {
+  const SeriesTables& tab = Tables();
   double ans = 0;
   const double q = 0.25 * x * x;
-  double factorial = 1;  // n!
-  double h = 0;          // psi(n), then psi(n+k+1)
-  double power = 1;      // (2/x)^n
+  double power = 1;  // (2/x)^n
   const double r = 2 / x;
   if (n > 0) {
-    h = -EULER_GAMMA;
-    double k = 1;
-    for (int i = 1; i < n; ++i) {
-      h = h + 1 / k;
-      k = k + 1;
-      factorial = factorial * k;
-    }
     power = r;
     if (n == 1) {
       ans = 1 / x;
     } else {
       // The finite sum, with (2/x)^n built beside it; both are guarded against overflow.
-      double c = factorial / n;  // (n-1-i)!
-      double m = 1;              // i!
-      double s = c;
+      const double* c = tab.falling[n];  // (n-1-i)!
+      double s = tab.falling_start[n];
       double w = 1;  // (-x^2/4)^i
+      const double power_limit = NUM_MAX / r;
       for (int i = 1; i < n; ++i) {
-        c = c / (n - i);
-        m = m * i;
         w = w * -q;
-        const double t = c * w / m;
+        const double t = c[i] * w / tab.factorial_i[i];
         s = s + t;
         if (Abs(s) > NUM_MAX - Abs(t)) return false;
-        if (r > 1 && NUM_MAX / r < power) return false;
+        if (r > 1 && power_limit < power) return false;
         power = power * r;
       }
       s = 0.5 * s;
@@ -111,23 +164,19 @@ bool AscendingSeries(int n, double x, double* result) {
 
   // The logarithmic series, summed until a term falls below 2^-53 of the sum.
   const double log_term = 2 * Log(0.5 * x);
-  double g = -EULER_GAMMA;  // psi(k+1)
-  double t;
-  if (n == 0) {
-    h = -EULER_GAMMA;
-    t = 1;
-  } else {
-    h = h + 1.0 / n;
-    t = 1 / factorial;
-  }
+  double g = -EULER_GAMMA;     // psi(k+1)
+  double h = tab.psi_next[n];  // psi(n+k+1)
+  double t = tab.first_term[n];
   double s = (g + h - log_term) * t;
-  double k = 1;
+  int k = 1;
+  double kd = 1;  // k as a double
   do {
-    t = t * (q / ((k + n) * k));
-    g = g + 1 / k;
-    h = h + 1 / (k + n);
+    t = t * (q / ((kd + n) * kd));
+    g = g + (k < SeriesTables::RECIPROCALS ? tab.reciprocal[k] : 1 / kd);
+    h = h + (k + n < SeriesTables::RECIPROCALS ? tab.reciprocal[k + n] : 1 / (kd + n));
     s = s + (g + h - log_term) * t;
     k = k + 1;
+    kd = kd + 1;
   } while (Abs(t / s) > MACH_EPS);
   s = 0.5 * s / power;
   if (n & 1) s = -s;

@@ -61,19 +61,47 @@ double YnLargeOrder(long long n, double x, bool* overflow) {
   return v;
 }
 
-// The forward recurrence in long double, for the orders whose double recurrence overflowed on
-// the way: the products (2k) Y_k can pass the double range before the division by x.
-double LongDoubleRecurrence(long long n, double x) {
-  long double a = Y0(x);
-  long double b = Y1(x);
+// Far enough past the double range that no later step of the recurrence can bring Y_k back.
+constexpr long double BEYOND_DOUBLE = 0x1p1100L;
+
+// The forward recurrence in long double from y0 = Y0(x) and y1 = Y1(x), for the orders whose
+// double recurrence overflowed on the way: the products (2k) Y_k can pass the double range before
+// the division by x. Once 2k/x >= 2 and |Y_k| >= |Y_(k-1)| with the same sign, every later step
+// has |Y_(k+1)| >= 2|Y_k| - |Y_(k-1)| >= |Y_k| and the same sign, less the roundings (about 2^-61
+// relative a step, under 2^-40 over the at most 1000 steps of this path): a Y_k beyond
+// BEYOND_DOUBLE there makes Y_n the infinity of that sign, the result the loop would reach, and
+// it stops there.
+double LongDoubleRecurrence(long long n, double x, double y0, double y1) {
+  long double a = y0;
+  long double b = y1;
   const long double step = 2.0L / x;
   for (long long k = 1; k < n; ++k) {
     const long double c = (k * step) * b - a;
     a = b;
     b = c;
-    if (b > 0x1p16000L || b < -0x1p16000L) break;  // far past the double range: no NaN later
+    if (b > BEYOND_DOUBLE || b < -BEYOND_DOUBLE) {
+      if (b > 0x1p16000L || b < -0x1p16000L) break;  // far past the double range: no NaN later
+      const bool growing = (b > 0) == (a > 0) && (b > 0 ? b >= a : b <= a);
+      if (static_cast<double>(k + 1) >= x && growing) break;
+    }
   }
   return static_cast<double>(b);
+}
+
+// True where Y_n(x), 2 <= n <= 1000, 0 < x <= 0.9 n, lies beyond e^(LOG_MAX + 1) in magnitude by
+// the leading term of Debye's expansion, ln |Y_n(x)| ~ n ln((n + w)/x) - w + ln(2/(pi w))/2 with
+// w = sqrt(n^2 - x^2). The estimate passes LOG_MAX only below x = 0.38 n (at order 1000; further
+// below n at lower orders), where the terms after the leading one change the logarithm by at most
+// 0.13/n (1/(12n), Stirling's correction, as x/n -> 0), and its rounding by far less. So a true
+// result means that Y_n(x) is negative (x < n lies below its first zero) and at least e^0.9 times
+// beyond the double range, where the long-double recurrence (its relative error there far below
+// e^0.9 - 1) reaches -infinity.
+bool CertainOverflow(long long n, double x) {
+  const double nd = static_cast<double>(n);
+  if (!(x <= 0.9 * nd)) return false;
+  const double w = Sqrt(nd * nd - x * x);
+  const double log_y = nd * (Log(nd + w) - Log(x)) - w + 0.5 * Log(TWO_OVER_PI / w);
+  return log_y > LOG_MAX + 1;
 }
 
 }  // namespace
@@ -107,8 +135,10 @@ double Yn(int order, double x) {
     return overflow ? Overflow(v < 0, sign) : sign * v;
   }
 
-  double a = Y0(x);
-  double b = Y1(x);
+  const double y0 = Y0(x);
+  const double y1 = Y1(x);
+  double a = y0;
+  double b = y1;
   if (a == 0 && b == 0) return sign * 0.0;  // both lost to TLOSS (x > 2^30): so is every Y_k
   double r = 2;
   double c = 0;
@@ -118,7 +148,10 @@ double Yn(int order, double x) {
     b = c;
     r = r + 2;
     if (!IsFinite(c)) {  // an overflow: a NaN would need an infinity first, stopped here
-      const double v = LongDoubleRecurrence(n, x);
+      // Where the value is certain to be far beyond the range, the long-double recurrence's
+      // -infinity is known without it; elsewhere it decides.
+      if (CertainOverflow(n, x)) return Overflow(true, sign);
+      const double v = LongDoubleRecurrence(n, x, y0, y1);
       return IsFinite(v) ? sign * v : Overflow(v < 0, sign);
     }
   }
