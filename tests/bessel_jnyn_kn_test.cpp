@@ -54,6 +54,17 @@ TEST(BesselOrderAccuracy, Jn) {
                });
 }
 
+// Near the turning point of orders 101 to 1000 the errors of J0 and J1, which Miller's recurrence
+// is normalised by, hide its own: the ratio J_n / J_(n-1), whose normalisation cancels, shows
+// them (in ULPs of the ratio; 0.5 would be the rounding of the two results alone).
+TEST(BesselOrderAccuracy, JnTurningRatioOfMillersRecurrence) {
+  const auto ratio = [](const Args& a) {
+    const int n = static_cast<int>(a[0]);
+    return sf::Jn(n, a[1]) / sf::Jn(n - 1, a[1]);
+  };
+  ExpectTableWithin("jn_turning_ratio", ratio, 2.2);  // measured 1.85
+}
+
 TEST(BesselOrderAccuracy, Yn) {
   ExpectScaled(yn,
                {
@@ -184,6 +195,61 @@ TEST(BesselOrderEdges, YnAtTheTopOfTheRange) {
     } else {
       EXPECT_STREQ(sf::math_error_text, "yn overflow error");
       EXPECT_EQ(y, c.n < 0 && (c.n & 1) ? sf::NUM_MAX : -sf::NUM_MAX);
+    }
+  }
+}
+
+// Below the order Jn takes J_n / J_(n-1) from the 53-term tail of the continued fraction,
+// f <- p - x^2 / f for p = 2(n + 53) - 2, ..., 2n, and runs the recurrence
+// J_(k-1) = (2k J_k - x J_(k+1)) / x downwards to J1 and J0 from it. The fraction is evaluated
+// with fewer divisions in sequence (two enclosing chains over its last steps, the whole chain where
+// they do not meet), which must give the plain chain's bits: this is the plain method, compared bit
+// for bit over x = n 2^(-j/8), across every number of steps the shortcut picks, at the orders
+// where the regions of the method change and at x = n itself.
+double PlainFractionAndRecurrence(int order, double x) {
+  const long long n = order;
+  double p = static_cast<double>(2 * (n + 53));
+  double f = p;
+  for (int i = 0; i < 53; ++i) {
+    p = p - 2;
+    f = p - x * x / f;
+  }
+  f = x / f;
+  double u = 1;
+  double v = 1 / f;
+  double r = static_cast<double>(2 * (n - 1));
+  int scale = 0;
+  for (long long i = 1; i < n; ++i) {
+    const double w = (v * r - u * x) / x;
+    u = v;
+    v = w;
+    r = r - 2;
+    if (std::fabs(v) > 0x1p600) {
+      u = u * 0x1p-600;
+      v = v * 0x1p-600;
+      if (scale < 3) ++scale;
+    }
+  }
+  const double result = (std::fabs(u) > std::fabs(v)) ? sf::J1(x) / u : sf::J0(x) / v;
+  return scale > 0 ? sf::Ldexp(result, -600 * scale) : result;
+}
+
+TEST(BesselOrderMethods, JnBelowTheOrderIsThePlainFractionBitForBit) {
+  for (int n : {2, 3, 7, 52, 100, 101, 250, 400, 401, 489, 490, 777, 1000}) {
+    const double m = n + 53.0;
+    for (int j = 0;; ++j) {
+      const double x = n * std::exp2(-j / 8.0);
+      if (x < 0x1p-52) break;  // below it the series' first term
+      const double gap = m - x;
+      // The region of the fraction (elsewhere Miller's recurrence in long double).
+      if (!(gap * gap * gap >= 274.625 * m &&
+            (n <= 400 || x < n - 6 * sf::Cbrt(static_cast<double>(n))))) {
+        continue;
+      }
+      SCOPED_TRACE(testing::Message() << "Jn(" << n << ", " << x << ")");
+      const double plain = PlainFractionAndRecurrence(n, x);
+      EXPECT_TRUE(sf::test::SameBits(sf::Jn(n, x), plain));
+      EXPECT_TRUE(sf::test::SameBits(sf::Jn(-n, -x), plain));
     }
   }
 }

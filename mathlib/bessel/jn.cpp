@@ -3,6 +3,7 @@
 #include "bessel/bessel_int_order_internal.h"
 #include "bessel/jv_kernels_internal.h"
 #include "elementary/elementary.h"
+#include "foundations/bits.h"
 #include "foundations/constants.h"
 #include "foundations/fp.h"
 
@@ -38,31 +39,84 @@ double MillerStart(double x) {
   return x + 13 * Cbrt(x) + 20;
 }
 
-constexpr long double LD_RESCALE_LIMIT = 0x1p8000L;
-constexpr long double LD_RESCALE_FACTOR = 0x1p-8000L;
+// The denominator D of J_n / J_(n-1) = x / D for 0 < x <= n <= 1000: the tail of the continued
+// fraction D = 2n - x^2 / (2(n+1) - x^2 / (2(n+2) - ...)) over FRACTION_TERMS steps
+// f_i = p_i - s / f_(i-1) in double, s = x^2, from f_0 = p_0 = 2(n + FRACTION_TERMS) down to
+// p = 2n. The result is that chain's, bit for bit, with fewer divisions in sequence. Each step
+// f -> RN(p - RN(s / f)) is non-decreasing in f > 0, and every f_i lies in [n, p_i] (by
+// induction: s <= n^2, so s / f <= n where f >= n). The two chains started at step K from the
+// bounds RN(p_K - RN(s / n)) and RN(p_K - RN(s / p_(K-1))) of f_K therefore enclose the true one
+// at every step, and once they meet they are it. Their gap shrinks by the factor s / f^2, about
+// (x / 2n)^2, a step, so the steps they need grow with x / n; they are taken from k, the number of
+// quarter-octaves by which n^2 exceeds s (the difference of the two bit patterns, a base-2
+// logarithm to within 0.09 octave): 3 + 200 / (k + 3), and 1 from k = 216 on, is at least one
+// step more than the most needed over 1.1e7 cases of orders up to 1000 (tools/jn_fraction_steps.cpp
+// measures it). Where the pair has not met at the end, the whole chain runs. The two chains are
+// independent: their divisions overlap, and the pair costs about what one chain costs.
+double FractionDenominator(long long n, double x) {
+  const double s = x * x;
+  const double nd = static_cast<double>(n);
+  const long long k =
+      static_cast<long long>((bits::ToBits(nd * nd) - bits::ToBits(s)) >> 50);  // s <= n^2
+  const long long steps = k < 2 ? FRACTION_TERMS : (k >= 216 ? 1 : 3 + 200 / (k + 3));
+  if (steps < FRACTION_TERMS) {
+    double p = static_cast<double>(2 * (n + steps));  // p_K, K = FRACTION_TERMS - steps
+    double lo = p - s / nd;
+    double hi = p - s / (p + 2);
+    for (long long i = 0; i < steps; ++i) {
+      p = p - 2;
+      lo = p - s / lo;
+      hi = p - s / hi;
+    }
+    if (lo == hi) return lo;
+  }
+  double p = static_cast<double>(2 * (n + FRACTION_TERMS));
+  double f = p;
+  for (int i = 0; i < FRACTION_TERMS; ++i) {
+    p = p - 2;
+    f = p - s / f;
+  }
+  return f;
+}
 
-// J_n(x) by the backward recurrence J_(k-1) = (2k/x) J_k - J_(k+1) in long double from
-// J_(M+1) = 0, J_M = 1 with M above both n and x (Miller's algorithm), normalised at the end
-// by the larger of J0(x) and J1(x) as the double-precision branch does. For n up to 1000 near the
-// turning point x = n: at most about 1.2 n steps.
+// Runs the backward recurrence J_(k-1) = c_k J_k - J_(k+1), c_k = 2k/x = k step, in long double
+// from u = J_(k+1), v = J_k down to order to, two orders at a time where it can:
+// J_(k-1) = c_k v - u and J_(k-2) = (c_(k-1) c_k - 1) v - c_(k-1) u both come from (u, v), so the
+// chain of dependent roundings is one product and one difference per two orders, half that of
+// single steps (the coefficients are off the chain).
+void RecurDown(long long k, long long to, long double step, long double* u, long double* v) {
+  long double a = *u;  // J_(k+1)
+  long double b = *v;  // J_k
+  for (; k - to >= 2; k -= 2) {
+    const long double c1 = k * step;
+    const long double c2 = (k - 1) * step;
+    const long double next = c1 * b - a;
+    b = (c2 * c1 - 1) * b - c2 * a;
+    a = next;
+  }
+  if (k > to) {
+    const long double next = (k * step) * b - a;
+    a = b;
+    b = next;
+  }
+  *u = a;
+  *v = b;
+}
+
+// J_n(x) by the backward recurrence in long double from J_(M+1) = 0, J_M = 1 with M above both n
+// and x (Miller's algorithm), normalised at the end by the larger of J0(x) and J1(x) as the
+// double-precision branch does. It serves orders 101 to 1000 near the turning point x = n (x above
+// 100 there): at most about 1.2 n steps, over which the values grow from 1 by at most about
+// J_x(x) / J_M(x) < 2^110, far inside the range of long double, so no rescaling is needed.
 double Miller(long long n, double x) {
   const double start = MillerStart(x);
   const long long m = (start > static_cast<double>(n) ? static_cast<long long>(start) : n) + 1;
   const long double step = 2.0L / x;
   long double u = 0;  // J_(k+1)
   long double v = 1;  // J_k
-  long double at_n = 0;
-  for (long long k = m; k >= 1; --k) {
-    const long double w = (k * step) * v - u;
-    u = v;
-    v = w;
-    if (k - 1 == n) at_n = v;
-    if (v > LD_RESCALE_LIMIT || v < -LD_RESCALE_LIMIT) {
-      u = u * LD_RESCALE_FACTOR;
-      v = v * LD_RESCALE_FACTOR;
-      at_n = at_n * LD_RESCALE_FACTOR;
-    }
-  }
+  RecurDown(m, n, step, &u, &v);
+  const long double at_n = v;
+  RecurDown(n, 0, step, &u, &v);
   // u stands for J_1 and v for J_0 on the common scale.
   const long double au = u < 0 ? -u : u;
   const long double av = v < 0 ? -v : v;
@@ -182,15 +236,8 @@ double Jn(int order, double x) {
                         (n <= FRACTION_MAX_ORDER || x < nd - FRACTION_BELOW * width);
   if (!fraction) return sign * Miller(n, x);
 
-  // J_n / J_(n-1) = x / (2n - x^2 / (2(n+1) - x^2 / (2(n+2) - ...))), taken from its tail.
-  double p = static_cast<double>(2 * (n + FRACTION_TERMS));
-  double f = p;
-  const double s = x * x;
-  for (int i = 0; i < FRACTION_TERMS; ++i) {
-    p = p - 2;
-    f = p - s / f;
-  }
-  f = x / f;
+  // J_n / J_(n-1) from the tail of the continued fraction.
+  double f = x / FractionDenominator(n, x);
 
   // Downward recurrence J_(k-1) = (2k/x) J_k - J_(k+1) from u = 1 for J_n and v = 1/f for
   // J_(n-1), to u for J_1 and v for J_0 on a common scale of 2^(600 scale).

@@ -245,6 +245,20 @@ def kn_huge_draw():
     return draw
 
 
+def turning_pair(rng):
+    """Orders 102 to 1000 where J_n and J_(n-1) both come from Miller's recurrence near the
+    turning point, before the first zero: x = n + t n^(1/3), t uniform on [-5.5, 1.2] from order
+    492 on (the region starts 6 widths below n there), on [0.05, 1.2] below (it starts at n)."""
+    n = rng.randint(102, 1000)
+    t = rng.uniform(-5.5, 1.2) if n >= 492 else rng.uniform(0.05, 1.2)
+    return n, n + t * n ** (1 / 3)
+
+
+@checked
+def jn_ratio(n, x):
+    return mp.besselj(int(n), x) / mp.besselj(int(n) - 1, x)
+
+
 class Pair:
     """Two samplers drawing (n, x) together."""
 
@@ -274,6 +288,9 @@ TABLES = [
     Table("jn_turning_region", "Jn(n, x), n log-uniform on [2, 1000], x = n + t n^(1/3), t uniform on [-6, 6]; "
           "third column E", jn3, Joint("J", turning(2, 1000, 6)).samplers(), 800, keep=keep_j,
           points=[(74.0, 82.06, scale("J", 74, 82.06))]),
+    Table("jn_turning_ratio", "Jn(n, x) / Jn(n - 1, x), n uniform on [102, 1000], x = n + t n^(1/3) with t "
+          "uniform on [-5.5, 1.2] from order 492 on, on [0.05, 1.2] below (both orders near the turning point, "
+          "before the first zero)", jn_ratio, Pair(turning_pair).samplers(), 300),
     Table("jn_large", "Jn(n, x), n log-uniform on [1001, 30000], x within 40 n^(1/3) of n or in [n, 3n]; "
           "third column E", lambda n, x, e: j_large(n, x),
           Joint("J", large, recurrence_scale("J")).samplers(), 160, dps=40, keep=keep_large),
