@@ -139,13 +139,16 @@ void BM_Iv(benchmark::State& state) {
 }
 BENCHMARK(BM_Iv)->Arg(5)->Arg(25)->Arg(105)->Arg(155);
 
+// Orders 0, 0.5, 2.5, 7.5, 2.3 and -4 on (0.1, 100]: the integer orders up to 10 through H_0, H_1
+// and the recurrence in the order, the others through the series in double-double below 35 and
+// Y_v with the 3F0 form beyond.
 void BM_Struve(benchmark::State& state) {
   const double v = Order(state);
   const auto xs = Arguments(0.1, 100);
   Run(
       state, xs, [v](double x) { return sf::Struve(v, x); }, nullptr);
 }
-BENCHMARK(BM_Struve)->Arg(0)->Arg(5)->Arg(25)->Arg(75);
+BENCHMARK(BM_Struve)->Arg(0)->Arg(5)->Arg(25)->Arg(75)->Arg(23)->Arg(-40);
 
 // K of real order and its scaled and logarithmic forms, and the scaled I, by range of x: Temme's
 // series (0.1 to 3.5), Steed's continued fraction (3.5 to 30), Hankel's expansion (30 to 100);

@@ -1,5 +1,6 @@
-// Struve function H_v(x): accuracy against mpmath on both sides of 18 and 30, the choice between
-// its representations, the reductions, huge orders, and the summations' error estimates.
+// Struve function H_v(x): accuracy against mpmath on both sides of 18 and 30 and at integer
+// orders, the choice between its representations, the reductions, huge orders, and the
+// summations' error estimates.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -42,13 +43,43 @@ TEST(Struve, AsymptoticRange) {
 
 // Integer orders at negative x, through H_v(-x) = (-1)^(v+1) H_v(x).
 TEST(Struve, NegativeArguments) {
-  ExpectTableWithin("struve_negative_argument", StruveOf, 70, ScaleColumn);  // measured 45.4 ulp
+  ExpectTableWithin("struve_negative_argument", StruveOf, 6, ScaleColumn);  // measured 3.54 ulp
   for (double x : {5.0, 25.0, 50.0}) {
     SCOPED_TRACE(x);
     EXPECT_EQ(sf::Struve(0, -x), -sf::Struve(0, x));
     EXPECT_EQ(sf::Struve(1, -x), sf::Struve(1, x));
     EXPECT_EQ(sf::Struve(-4, -x), -sf::Struve(-4, x));
   }
+}
+
+// Integer orders up to 30 at x from 2^-10 to 2^20: H_0, H_1 and H_-1 from their expansions (the
+// ascending series in extended precision on [2, 8]), the recurrence in the order from them, up
+// while n <= 3x/4 and down at every x (from x = 3 below the order -10); beyond, the general forms.
+TEST(Struve, IntegerOrders) {
+  ExpectTableWithin("struve_integer_orders", StruveOf, 8, ScaleColumn);  // measured 5.72 ulp
+  // Orders 11 to 30, where Y_n through Yn's recurrence from Y0 and Y1 carried up to 68 units.
+  ExpectTableWithin("struve_integer_orders_to_30", StruveOf, 5, ScaleColumn);  // measured 3.15 ulp
+  // Inside the range, the integer-order path; at n > 3x/4, beyond |n| = 30, below x = 3 beyond
+  // the order -10 or below 2^-10, the general forms (the series below 35).
+  double e;
+  const double inside[][2] = {
+      {0, 0x1p-10}, {1, 0x1p20}, {-10, 0.5}, {10, 13.5}, {-1, 8}, {2, 20}, {30, 40}, {-30, 3}};
+  for (const auto& c : inside) {
+    SCOPED_TRACE(testing::Message() << "Struve(" << c[0] << ", " << c[1] << ")");
+    EXPECT_TRUE(
+        SameBits(sf::Struve(c[0], c[1]), sf::StruveIntegerOrder(static_cast<int>(c[0]), c[1])));
+  }
+  const double outside[][2] = {{10, 13.3}, {31, 30}, {-31, 20}, {-11, 2.9}, {3, 0x1p-11}};
+  for (const auto& c : outside) {
+    SCOPED_TRACE(testing::Message() << "Struve(" << c[0] << ", " << c[1] << ")");
+    EXPECT_TRUE(SameBits(sf::Struve(c[0], c[1]), sf::StruveSeriesDD(c[0], c[1], &e)));
+  }
+  // H_-1 = 2/pi - H_1 falls like x^-1/2 while H_1 tends to 2/pi: formed as the difference, it
+  // kept an ulp of 2/pi, over 1000 units of the oscillation near x = 1e6; H_-3 below inherits it
+  // (mpmath values; the scale max(|H|, M/2) is 4.0e-4 and 7.4e-4).
+  EXPECT_NEAR(sf::Struve(-1, 1e6), 3.31043376087556516498e-4, 8 * 0x1p-52 * 3.99e-4);
+  EXPECT_NEAR(sf::Struve(-3, 456789.25), -7.4049584776978596418e-4, 8 * 0x1p-52 * 7.41e-4);
+  EXPECT_NEAR(sf::Struve(-1, 40.5), -0.055373262607623782166, 8 * 0x1p-52 * 0.0627);
 }
 
 // H_(-k-1/2)(x) = (-1)^k J_(k+1/2)(x).
@@ -76,17 +107,18 @@ double AsymptoticForm(double v, double x, double* err) {
 
 // Below x = 35 the series in double-double; from 35 on the asymptotic form wherever its
 // estimate reaches the double precision (so for |v| <= 10 always), otherwise the form with the
-// smaller absolute error estimate; neither reaching 1e-13 reports a partial loss.
+// smaller absolute error estimate; neither reaching 1e-13 reports a partial loss. (Integer orders
+// up to 10 have a path of their own: IntegerOrders below.)
 TEST(Struve, ChoiceOfRepresentation) {
   double e;
-  const double asymptotic[][2] = {{0, 50}, {2.3, 60}, {-9.25, 80}, {10, 100}};
+  const double asymptotic[][2] = {{0.125, 50}, {2.3, 60}, {-9.25, 80}, {9.875, 100}};
   for (const auto& c : asymptotic) {
     SCOPED_TRACE(testing::Message() << "Struve(" << c[0] << ", " << c[1] << ")");
     EXPECT_TRUE(SameBits(sf::Struve(c[0], c[1]), AsymptoticForm(c[0], c[1], &e)));
   }
   // Near 35 the 3F0 sum's truncation is above the double precision: both forms, the smaller
   // absolute estimate decides.
-  const double both[][2] = {{0, 35}, {-9.25, 40}, {7.25, 36}};
+  const double both[][2] = {{0.125, 35}, {-9.25, 40}, {7.25, 36}};
   for (const auto& c : both) {
     SCOPED_TRACE(testing::Message() << "Struve(" << c[0] << ", " << c[1] << ")");
     double e1, e2;
@@ -95,7 +127,7 @@ TEST(Struve, ChoiceOfRepresentation) {
     const double h = sf::Struve(c[0], c[1]);
     EXPECT_TRUE(SameBits(h, series) || SameBits(h, asym));
   }
-  EXPECT_TRUE(SameBits(sf::Struve(0, 34.9), sf::StruveSeriesDD(0, 34.9, &e)));
+  EXPECT_TRUE(SameBits(sf::Struve(0.125, 34.9), sf::StruveSeriesDD(0.125, 34.9, &e)));
   // Orders above 1.5 x: the series wins (mpmath values).
   struct Case {
     double v, x, expected;

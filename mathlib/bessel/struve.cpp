@@ -1,6 +1,9 @@
 // Struve function H_v(x) of real order v.
 //
-// Orders up to 500 in magnitude at x > 0: below x = 35 the ascending series
+// Integer orders up to 30 in magnitude at x from 2^-10 to 2^20 (up to 3x/4 for positive orders,
+// from x = 3 below the order -10): H_0, H_1 and H_-1 from their expansions, the recurrence in the
+// order from them (struve_integer_order.cpp). Other orders up to 500 in magnitude at x > 0: below
+// x = 35 the ascending series
 //   H_v(x) = (x/2)^(v+1) sum_k (-1)^k (x/2)^(2k) / (Gamma(k + 3/2) Gamma(k + v + 3/2))
 // summed in double-double; from 35 on
 //   H_v(x) ~ Y_v(x) + (x/2)^(v-1) / (sqrt(pi) Gamma(v + 1/2)) 3F0(1, 1/2, 1/2 - v; ; -4/x^2),
@@ -15,7 +18,7 @@
 // (orders of some hundreds from x = 150 up to 0.9 v, and wherever a form gives a NaN), the
 // total-loss report and NaN.
 // Measured against mpmath (ulps of max(|H|, M/2), M the Bessel modulus) for v in [-10, 10]:
-// x in [0, 100], 6.1; integer orders at x in [-100, 0), 81 (the Y_1 of Yn at large x). For
+// x in [0, 100], 6.1; integer orders at 2^-10 <= |x| <= 2^20, 5.7 (orders 11 to 30, 3.4). For
 // |v| <= 100, x <= 200: 8.
 #include "bessel/bessel.h"
 
@@ -69,6 +72,13 @@ double Struve(double v, double x) {
   if (x < 0 && f == v) {
     const double y = Struve(v, -x);
     return (2 * Floor(0.5 * v) == v) ? -y : y;
+  }
+  // Small integer orders: H_0 and H_1 from their expansions, the recurrence in the order from
+  // them (up only while the order is at most 3x/4, where it carries no growing error; down beyond
+  // the order -10 only from x = 3, below which its rounding grows to 10 units at the order -30).
+  if (f == v && Abs(v) <= 30 && x >= 0x1p-10 && x <= 0x1p20 &&
+      (v > 1 ? 4 * v <= 3 * x : (v >= -10 || x >= 3))) {
+    return StruveIntegerOrder(static_cast<int>(v), x);
   }
 
   // Orders beyond 500 below x = v: H_v(x) < (x/2)^(v+1) / (Gamma(3/2) Gamma(v + 3/2)), and once

@@ -37,23 +37,42 @@ double StruveSeriesDD(double v, double x, double* err) {
     s = static_cast<double>(sum);
     largest = largest * 0x1p41;  // its rounding, in the pairs' scale 2^-103 below
   } else {
-    const DoubleDouble z = dd::Mul(dd::TwoProd(x, x), 0.25);  // x^2 / 4, exact
-    const DoubleDouble c = dd::TwoSum(v, 0.5);                // v + 1/2
+    // The pairs' operations in their cheapest forms that keep every term and the sum within a few
+    // units of 2^-104 of the largest term, the scale of the estimate below: the ratio of
+    // consecutive terms -z / ((k + 1/2)(k + v + 1/2)) does not depend on the terms, so its
+    // division runs beside the chain of products, and the sum is added without renormalising its
+    // low parts first (their rounding is 2^-106 of the larger operand, never of the sum alone).
+    const DoubleDouble mz = dd::Neg(dd::Mul(dd::TwoProd(x, x), 0.25));  // -x^2 / 4, exact
+    const DoubleDouble c = dd::TwoSum(v, 0.5);                          // v + 1/2
     DoubleDouble term{1, 0};
     DoubleDouble sum{1, 0};
-    int terms = 1;
-    for (int k = 1; k <= 1200; ++k) {
-      // t_k = -t_(k-1) z / ((k + 1/2)(k + v + 1/2)).
-      const DoubleDouble den = dd::Mul(dd::Add(c, static_cast<double>(k)), k + 0.5);
-      term = dd::Neg(dd::Div(dd::Mul(term, z), den));
-      sum = dd::Add(sum, term);
+    int k = 1;
+    for (; k <= 1200; ++k) {
+      // (k + v + 1/2)(k + 1/2), then the ratio with one correction of its quotient.
+      const DoubleDouble sk = dd::TwoSum(c.hi, static_cast<double>(k));
+      const DoubleDouble den = dd::Mul(dd::FastTwoSum(sk.hi, sk.lo + c.lo), k + 0.5);
+      const double q1 = mz.hi / den.hi;
+      const DoubleDouble p = dd::TwoProd(den.hi, q1);
+      const double q2 = (((mz.hi - p.hi) - p.lo) + (mz.lo - q1 * den.lo)) / den.hi;
+      const DoubleDouble ratio = dd::FastTwoSum(q1, q2);
+      term = dd::Mul(term, ratio);
+      const DoubleDouble s0 = dd::TwoSum(sum.hi, term.hi);
+      sum = dd::FastTwoSum(s0.hi, s0.lo + (sum.lo + term.lo));
       if (Abs(term.hi) > largest) largest = Abs(term.hi);
       // Past the largest terms (k > x) and past the factors k + v + 1/2 near 0 (k > -v), where
-      // the terms of a negative order grow again.
-      if (k > x && k > -v && Abs(term.hi) < 0x1p-110 * Abs(sum.hi)) break;
-      terms = k;
+      // the terms of a negative order grow again, the terms below 2^-24 of the sum are summed in
+      // double: their rounding is below 2^-77 of it.
+      if (k > x && k > -v && Abs(term.hi) < 0x1p-24 * Abs(sum.hi)) break;
     }
-    s = dd::ToDouble(sum);
+    double t = term.hi;
+    double tail = 0;
+    for (++k; k <= 1200; ++k) {
+      t = t * (mz.hi / ((k + 0.5) * (k + c.hi)));
+      tail = tail + t;
+      if (Abs(t) < 0x1p-60 * Abs(sum.hi)) break;
+    }
+    const int terms = k;
+    s = dd::ToDouble(dd::Add(sum, tail));
     // Beyond 35 the terms carry the rounding of every step before them, which the largest
     // term's alone understates (by a factor of 100 near x = 150, measured against mpmath).
     if (x > 35) largest = largest * terms;

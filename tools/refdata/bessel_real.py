@@ -237,4 +237,16 @@ TABLES = [
     ScaledTable("struve_negative_argument", "H_v(x), integer v uniform on [-10, 10], x uniform on [-50, 0)",
                 struveh, struve_scale, [IntUniform(-10, 10), Uniform(-50, 0)], 600,
                 keep=lambda v, x: x < 0),
+    # Integer orders at positive x: the expansions of H_0, H_1 and H_-1 and the recurrence in the
+    # order, with the points around their switches (x = 2, 8, 16 and x = 4n/3, where the
+    # recurrence up gives way to the series).
+    ScaledTable("struve_integer_orders", "H_n(x), integer n uniform on [-10, 10], x log-uniform on [2^-10, 2^20]",
+                struveh, struve_scale, [IntUniform(-10, 10), LogUniform(2.0 ** -10, 2.0 ** 20)], 600,
+                points=[(float(n), x) for n in (0, 1, -1, -2, 5, -9) for x in around(2.0, 1) + around(8.0, 1) + around(16.0, 1)]
+                + [(float(n), x) for n in range(2, 11) for x in around(4.0 * n / 3, 1)]),
+    ScaledTable("struve_integer_orders_to_30", "H_n(x), integer n uniform on [-30, 30] beyond 10 in magnitude, x log-uniform on [3, 2^20], n <= 3x/4",
+                struveh, struve_scale, [IntUniform(-30, 30), LogUniform(3, 2.0 ** 20)], 400,
+                keep=lambda n, x: abs(n) > 10 and 4 * n <= 3 * x,
+                points=[(float(n), x) for n in (11, 20, 30) for x in around(4.0 * n / 3, 1)]
+                + [(float(n), x) for n in (-11, -30) for x in around(3.0, 1)]),
 ]
