@@ -92,13 +92,15 @@ double Bessel1Asymptotic(double x, bool second_kind) {
   // above 2^30) is the one left standing.
   double s;
   if (x <= PHASE_OF_X_LIMIT) {
+    // u > 2.6: Sin and Cos of u give no report, and share one reduction.
     const double u = x - THREE_PI_4;
+    double sin_u;
+    double cos_u;
+    SinCosOfPositive(u, &sin_u, &cos_u);
     if (second_kind) {
-      const double sin_u = Sin(u);
-      s = p * sin_u + wq * Cos(u);
+      s = p * sin_u + wq * cos_u;
     } else {
-      const double cos_u = Cos(u);
-      s = p * cos_u - wq * Sin(u);
+      s = p * cos_u - wq * sin_u;
     }
     return s * SQRT_2_OVER_PI / Sqrt(x);
   }

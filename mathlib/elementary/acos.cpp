@@ -1,6 +1,7 @@
 // Arc cosine, in radians.
 #include "elementary/circular_internal.h"
 #include "elementary/elementary.h"
+#include "foundations/bits.h"
 #include "foundations/constants.h"
 #include "foundations/fp.h"
 #include "foundations/math_error.h"
@@ -17,7 +18,10 @@ double ACos(double x) {
     return NAN_VALUE;
   }
   if (x > 0.5) return 2 * ASin(Sqrt(0.5 - 0.5 * x));
-  double z = PI_4 - ASin(x);
+  // ASin gives x itself below 1e-7: taken here without the call and its screens (|x| compared
+  // through its bits, as in ATan and Exp).
+  const bool tiny = (bits::ToBits(x) & ~bits::SIGN_MASK) < bits::ToBits(1e-07);
+  double z = PI_4 - (tiny ? x : ASin(x));
   z = z + PI_2_LOW;
   z = z + PI_4;
   return z;

@@ -1,6 +1,7 @@
 // Arc tangent, in radians.
 #include "elementary/circular_internal.h"
 #include "elementary/elementary.h"
+#include "foundations/bits.h"
 #include "foundations/constants.h"
 #include "foundations/fp.h"
 #include "foundations/series.h"
@@ -36,6 +37,12 @@ double ATan(double x) {
   if (x == 0 || IsNan(x)) return x;  // either zero, and a NaN, come back unchanged
   if (x == INF_VALUE) return PI_2;
   if (x == -INF_VALUE) return -PI_2;
+  if ((bits::ToBits(x) & ~bits::SIGN_MASK) < bits::ToBits(0x1p-27)) {
+    // |x| < 2^-27, compared through the bits. t = x, and w = x^2 is below 2^-54, so that t z is
+    // below 2^-55 t and t z + t rounds to t: the result is x, without the rational form on the
+    // square (subnormal below 1e-154).
+    return x;
+  }
   int sign = 1;
   double a = x;
   if (x < 0) {

@@ -64,6 +64,10 @@ double TangentRational(double z, double zz);
 double SineOfDegreesForm(double z, double zz);
 double CosineOfDegreesForm(double zz);
 
+// Sin(a) and Cos(a) for 0 < a <= RADIAN_TLOSS_LIMIT, where neither reports, from one reduction:
+// the same octant count, remainder and forms as Sin and Cos, so the same bits.
+void SinCosOfPositive(double a, double* sine, double* cosine);
+
 // |x|, and in *sign its sign (+1 for +0 and -0 alike, so that -0 stays -0), for the odd
 // circular functions.
 inline double SplitSign(double x, int* sign) {

@@ -1,6 +1,7 @@
 // Polynomial and rational forms of sin, cos and tan on a reduced argument |z| <= pi/4, for the
 // circular functions of radians and of degrees.
 #include "elementary/circular_internal.h"
+#include "foundations/constants.h"
 #include "foundations/series.h"
 
 namespace sf {
@@ -71,6 +72,14 @@ double CosinePolynomial(double zz) {
   // 1 - z^2/2 is rounded to double on its own, then the small z^4 tail is added to it.
   const double head = 1 - Ldexp(zz, -1);
   return head + (zz * zz) * PolyEval(zz, COSINE_COEFFICIENTS, 5);
+}
+
+void SinCosOfPositive(double a, double* sine, double* cosine) {
+  double y;
+  const int j = OctantCount(a, PI_4, 4, &y);
+  const double z = ReduceRadians(a, y);
+  *sine = SineOfOctant<SinePolynomial, CosinePolynomial>(j, 1, z);
+  *cosine = CosineOfOctant<SinePolynomial, CosinePolynomial>(j, z);
 }
 
 double TangentRational(double z, double zz) {

@@ -21,6 +21,12 @@ double Cos(double x) {
     MathError("Cos", TLOSS);
     return 0;
   }
+  if (x < 0x1p-27) {
+    // The octant is 0 and the remainder x itself, and with x^2 below 2^-54 both 1 - x^2/2 and
+    // its sum with the x^4 tail round to 1: the same without the reduction and the subnormal
+    // squares of the smallest x.
+    return 1.0;
+  }
   double y;
   const int j = OctantCount(x, PI_4, 4, &y);
   return CosineOfOctant<SinePolynomial, CosinePolynomial>(j, ReduceRadians(x, y));

@@ -25,6 +25,10 @@ double Cosh(double x) {
     return 0.5 * e * e;
   }
   const double e = Exp(x);
+  // Above 20, e > 2^28 and 1/e is below half the spacing of the doubles above e: the sum rounds
+  // to e. The same bits without the division, whose result is subnormal near the top of the
+  // range.
+  if (x > 20) return e * 0.5;
   return (e + 1 / e) * 0.5;
 }
 

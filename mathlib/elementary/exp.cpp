@@ -1,5 +1,6 @@
 // Exp(x): the natural exponential e^x.
 #include "elementary/elementary.h"
+#include "foundations/bits.h"
 #include "foundations/constants.h"
 #include "foundations/fp.h"
 #include "foundations/series.h"
@@ -34,6 +35,14 @@ constexpr double LN2_LOW = 1.4286068203094173e-06;
 // e^x. Accuracy: the report's figures (docs/accuracy/figures.tsv). Above LOG_MAX the result is
 // +infinity and below LOG_MIN 0, without a report. NaNs come back unchanged.
 double Exp(double x) {
+  if ((bits::ToBits(x) & ~bits::SIGN_MASK) < bits::ToBits(0x1p-53)) {
+    // Below 2^-53 the reduction leaves n = 0 and r = x, P and Q round to their constant terms,
+    // q - p = 2 - x rounds to 2 and 2p/2 is x: the result is 1 + x rounded, as below, without
+    // the square of x (subnormal below 1e-154) and the division. |x| is compared through its
+    // bits: with Abs and a floating comparison the subnormal results took twice as long
+    // (measured; the code around the call of LdexpSlow is the same).
+    return 1 + x;
+  }
   if (IsNan(x)) return x;
   if (x > LOG_MAX) return INF_VALUE;
   if (x < LOG_MIN) return 0.0;

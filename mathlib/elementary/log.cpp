@@ -49,12 +49,30 @@ constexpr double LOG_S[] = {
 constexpr double LN2_HIGH = 0.693359375;
 constexpr double LN2_LOW = 0.00021219444005469057;
 
+// log x = e ln2 + log(1 + t) for x = (1 + t) 2^e in [0.125, 4), 1 + t in [1/sqrt(2), sqrt(2)):
+// the direct form, the small terms summed first.
+[[gnu::always_inline]] inline double DirectForm(double t, int e) {
+  const double s = t * t;
+  double u = t * (s * PolyEval(t, LOG_P, 5) / PolyEval1(t, LOG_Q, 5));
+  if (e != 0) u = u - e * LN2_LOW;
+  u = u - Ldexp(s, -1);
+  double z = t + u;
+  if (e != 0) z = z + e * LN2_HIGH;
+  return z;
+}
+
 }  // namespace
 
 // Natural logarithm. Accuracy: the report's figures (docs/accuracy/figures.tsv).
 // Zero reports "log" SING and gives -infinity; a negative argument reports "log" DOMAIN and gives
 // NAN_VALUE.
 double Log(double x) {
+  if (x >= SQRT_1_2 && x < 2 * SQRT_1_2) {
+    // m = x and e = 0, as the reduction below finds them (from f = x, e = 0 below 1 and from
+    // f = x/2, e = 1 above it), without Frexp and the branch on the mantissa's case, which
+    // mispredicts when x falls on either side of 1 at random.
+    return DirectForm(x - 1, 0);
+  }
   double special = 0;
   if (LogSpecialCase(x, "log", &special)) return special;
 
@@ -84,13 +102,7 @@ double Log(double x) {
 
   // x in [0.125, 4): log(1 + t) with t = m - 1, m in [1/sqrt(2), sqrt(2)).
   const double t = LogMantissa(f, &e);
-  const double s = t * t;
-  double u = t * (s * PolyEval(t, LOG_P, 5) / PolyEval1(t, LOG_Q, 5));
-  if (e != 0) u = u - e * LN2_LOW;
-  u = u - Ldexp(s, -1);
-  double z = t + u;
-  if (e != 0) z = z + e * LN2_HIGH;
-  return z;
+  return DirectForm(t, e);
 }
 
 }  // namespace sf

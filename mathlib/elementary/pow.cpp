@@ -349,8 +349,9 @@ struct Exponent {
     }
   }
 
-  if (negative_result) r = (r == 0) ? NEG_ZERO : -r;
-  return r;
+  // r >= +0: the negation (-0 for a zero) is the sign bit set, without a branch that
+  // mispredicts on exponents of either parity.
+  return bits::FromBits(bits::ToBits(r) | (static_cast<std::uint64_t>(negative_result) << 63));
 }
 
 }  // namespace
@@ -388,6 +389,15 @@ POW_CLONES double Pow(double x, double y) {
     if (x_bits - 1 < NUM_MAX_BITS && y_magnitude - 1 < NUM_MAX_BITS - 1 && x != 1 && y != 1 &&
         !(ay < POWI_LIMIT && (ay + 0x1p52) - 0x1p52 == ay && Floor(x) == x))
       return PowOfPositive(x, y, false);
+    // A finite negative base with an integer exponent other than 0 and 1, below 2^52 in
+    // magnitude: none of the special cases below holds either, and they end in Powi or in the
+    // power of |x| with the sign of an odd y, as here. The parity is the low bit of |y|.
+    if (x < 0 && x > -INF_VALUE && ay < 0x1p52 && (ay + 0x1p52) - 0x1p52 == ay && y != 0 &&
+        y != 1) {
+      const bool y_odd = (static_cast<std::int64_t>(ay) & 1) != 0;
+      if (ay < POWI_LIMIT && Floor(x) == x) return Powi(x, static_cast<int>(y));
+      return PowOfPositive(-x, y, y_odd);
+    }
   }
   if (y == 0) return 1.0;
   if (IsNan(x)) return x;

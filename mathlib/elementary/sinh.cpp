@@ -33,6 +33,11 @@ double Sinh(double x) {
     if (a >= LOG_MAX - LN_2) {
       const double e = Exp(0.5 * a);
       r = 0.5 * e * e;
+    } else if (a > 20) {
+      // e^a > 2^28: 0.5/e is below a quarter of the spacing of the doubles below 0.5 e, so
+      // the difference rounds to 0.5 e. The same bits without the division, whose result is
+      // subnormal near the top of the range.
+      r = 0.5 * Exp(a);
     } else {
       const double e = Exp(a);
       r = 0.5 * e - 0.5 / e;

@@ -50,6 +50,14 @@ double Ellpe(double x) {
     MathError("ellpe", DOMAIN);
     return 0.0;
   }
+  if (x < 0x1p-60) {
+    // Every step of Horner's rule rounds to its coefficient (none is more than 1.4 times the
+    // next, so the product of the partial sum and x is below 2^-59 of the coefficient it is
+    // added to), and P(x) is 1. x Q(x) |ln x| is below 2^-60 * 0.26 * 42 < 2^-56 (x |ln x|
+    // grows with x here), under half the spacing of the doubles above 1: the result is 1,
+    // without the logarithm and the subnormal products of the smallest x.
+    return 1.0;
+  }
   return PolyEval(x, EPOLY, 10) - Log(x) * (x * PolyEval(x, ELOG, 9));
 }
 

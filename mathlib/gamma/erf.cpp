@@ -32,6 +32,13 @@ constexpr double EU[] = {
 // (docs/accuracy/figures.tsv).
 double Erf(double x) {
   if (Abs(x) > 1) return 1 - Erfc(x);
+  if (Abs(x) < 0x1p-30) {
+    // z = x^2 below 2^-60 leaves every step of Horner's rule at its coefficient (each one is
+    // more than twice the one before it, so the product of the partial sum and z is below 2^-61
+    // of the coefficient it is added to): ET(z) is ET[4] and EU(z) is EU[4]. The same product
+    // and quotient, without the square (subnormal below 1e-154) and the polynomials.
+    return x * ET[4] / EU[4];
+  }
   const double z = x * x;
   return x * PolyEval(z, ET, 4) / PolyEval1(z, EU, 5);
 }

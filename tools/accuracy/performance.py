@@ -5,9 +5,10 @@ docs/performance/cost.png. Three measurements:
 
 - on the accuracy report's segments (the points of segments.py): every routine and every peer
   that has the function, interleaved in rounds per segment; each row's ratio is taken against the
-  fastest peer that is as accurate there (error at most the larger of 8 units and sfcalc's own),
-  the errors computed from the accuracy run's cached mpmath references (tools/accuracy/run fills
-  the cache; a segment without them says so);
+  fastest peer that is as accurate there (error at most the larger of 8 units and sfcalc's own
+  over the results it gives without a report), else the peer with the fewest points beyond that
+  limit, the errors computed from the accuracy run's cached mpmath references (tools/accuracy/run
+  fills the cache; a segment without them says so);
 - the cost against the size of the work: the routines of an order (COST_ROUTINES, those of the
   manifest) at orders up to 2^31 - 1, and the hypergeometric ones against the magnitude of their
   parameters, one argument tuple at a time;
@@ -227,11 +228,14 @@ GIVES_UP = (1, 2, 5)
 def segment_errors(accuracy, function, args, has, values, reports):
     """The errors of a segment as the accuracy report measures them, on the points where sfcalc
     gives a value (those where it reports a domain error, a singularity or a total loss of
-    precision are left out): per
-    implementation None where it lacks the function, else (error, non-finite count, max over the
-    finite results), the error being inf where some result is not finite though the truth is;
-    with the number of points compared and of those left out. None when the accuracy run's
-    reference is not in the cache."""
+    precision are left out): per implementation None where it lacks the function, else a dict
+    with "error" (the maximum, inf where some result is not finite though the truth is),
+    "nonfinite" (the count of such results), "finite max" (the maximum over the finite ones, None
+    if there are none) and "points" (the error at each point compared); for sfcalc also
+    "unreported", its error over the results that carry no report (what it claims: a partial loss
+    of precision, an overflow or an underflow report says the value may be off), and "reported",
+    the number of its results that carry one. With the number of points compared and of those
+    left out. None when the accuracy run's reference is not in the cache."""
     key = accuracy.segment_key(function, args)
     try:
         ref = accuracy.load_reference(CACHE, key)
@@ -244,19 +248,37 @@ def segment_errors(accuracy, function, args, has, values, reports):
         if not has[k]:
             out[name] = None
             continue
-        st = accuracy.stats(accuracy.errors(values[k], ref), args, mask)
-        if st is None:
+        err = accuracy.errors(values[k], ref)[mask]
+        if len(err) == 0:
             out[name] = None
-        elif st.get("missing"):
-            out[name] = (math.inf, st["nonfinite"], None)
-        else:
-            out[name] = (math.inf if st["nonfinite"] else st["max"], st["nonfinite"], st["max"])
+            continue
+        finite = err[np.isfinite(err)]
+        e = {"error": float(err.max()), "nonfinite": int(len(err) - len(finite)),
+             "finite max": float(finite.max()) if len(finite) else None, "points": err}
+        if k == 0:
+            claimed = err[reports[mask] == 0]
+            e["unreported"] = float(claimed.max()) if len(claimed) else 0.0
+            e["reported"] = int(len(err) - len(claimed))
+        out[name] = e
     return out
 
 
 def error_of(errs, name):
     e = errs.get(name) if errs else None
-    return None if e is None else e[0]
+    return None if e is None else e["error"]
+
+
+def as_accurate_limit(errs):
+    """The error a peer may have and still be as accurate as sfcalc on the segment: the larger of
+    AS_ACCURATE_FLOOR and sfcalc's error over the results it gives without a report."""
+    own = errs.get("sfcalc")
+    return max(AS_ACCURATE_FLOOR, math.inf if own is None else own["unreported"])
+
+
+def points_beyond(errs, name, limit):
+    """The number of points where an implementation's error is beyond the limit (a non-finite
+    result where the truth is finite counts as beyond)."""
+    return int((errs[name]["points"] > limit).sum())
 
 
 def choose_peer(times, errs):
@@ -271,31 +293,38 @@ def choose_peer(times, errs):
     if errs is None:
         return min(peers, key=med.get), "the fastest (no accuracy results: run tools/accuracy/run)"
     # A peer with no finite result on the points compared is never taken.
-    valued = [p for p in peers if errs.get(p) is not None and errs[p][2] is not None]
+    valued = [p for p in peers if errs.get(p) is not None and errs[p]["finite max"] is not None]
     if errs["compared"] == 0:
         if not valued:
             return None, "sfcalc reports a failure on every point, and no peer gives a finite result"
         return min(valued, key=med.get), "the fastest (sfcalc reports a failure on every point)"
     note = "" if not errs["left out"] else " (errors on the %d points where sfcalc gives a value)" % errs["compared"]
-    own = error_of(errs, "sfcalc")
-    limit = max(AS_ACCURATE_FLOOR, math.inf if own is None else own)
+    limit = as_accurate_limit(errs)
     accurate = [p for p in valued if error_of(errs, p) <= limit]
     if accurate:
         return min(accurate, key=med.get), "as accurate" + note
-    # The most accurate: the fewest non-finite results, then the smallest error among the others.
+    # The most accurate: the fewest points beyond the limit, then the smallest error.
     if valued:
-        return min(valued, key=lambda p: (errs[p][1], errs[p][2], med[p])), \
-            "the most accurate (none as accurate)" + note
+        beyond = {p: points_beyond(errs, p, limit) for p in valued}
+        best = min(valued, key=lambda p: (beyond[p], errs[p]["error"], errs[p]["finite max"], med[p]))
+        return best, "the most accurate (none as accurate; %d of %d points beyond %s)%s" % (
+            beyond[best], errs["compared"], fmt_err(limit), note)
     return None, "no peer gives a finite result here"
 
 
 def fmt_error_cell(errs, name):
     if not errs or errs.get(name) is None:
         return "—"
-    e, nonfinite, finite_max = errs[name]
-    if nonfinite:
-        return "%s non-finite%s" % (nonfinite, "" if finite_max is None else ", else " + fmt_err(finite_max))
-    return fmt_err(e)
+    e = errs[name]
+    if e["nonfinite"]:
+        text = "%s non-finite%s" % (e["nonfinite"], "" if e["finite max"] is None else ", else " + fmt_err(e["finite max"]))
+    else:
+        text = fmt_err(e["error"])
+    # sfcalc's results with a report may be off by more than it claims: its error without them,
+    # the one the speed rule compares the peers with, where the two differ.
+    if "unreported" in e and fmt_err(e["unreported"]) != fmt_err(e["error"]):
+        text += "; %s without a report (%d reported)" % (fmt_err(e["unreported"]), e["reported"])
+    return text
 
 
 def measure_segments(exe, folder, functions, rounds, min_time, cpu):
@@ -638,8 +667,14 @@ def main():
     w("")
     w("The ratio is sfcalc's time over that of the peer named in \"against\", chosen by the speed rule of "
       "the accuracy contract: the fastest peer that is as accurate on the segment, one whose error there is "
-      "at most the larger of %g units and sfcalc's own (\"as accurate\"); where none is, the most accurate "
-      "peer. Errors are the segment's maximum in the units of docs/ACCURACY.md, computed from the results of "
+      "at most the larger of %g units and sfcalc's own (\"as accurate\"). sfcalc's own error is here the one "
+      "it claims: its maximum over the results that carry no report. A result with a report of partial loss "
+      "of precision (PLOSS), of overflow or of underflow says that it may be off, so its error does not widen "
+      "the limit; where the two differ, \"sfcalc error\" gives both, with the number of results reported. "
+      "Where no peer is as accurate, the ratio is taken against the most accurate peer: the one with the "
+      "fewest points whose error is beyond that limit (a NaN or infinite result where the truth is finite "
+      "counts as beyond), then the smallest error, then the fastest; \"how\" gives its count of points "
+      "beyond the limit. Errors are the segment's maximum in the units of docs/ACCURACY.md, computed from the results of "
       "this run against the mpmath references that the accuracy run (`tools/accuracy/run`) keeps in its "
       "cache (~/.cache/sfcalc-accuracy/refs, keyed by the segment's points), over the points where sfcalc "
       "gives a value: where it reports a domain error, a singularity or a total loss of precision (TLOSS) it "
