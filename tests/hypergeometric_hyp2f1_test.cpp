@@ -369,6 +369,54 @@ TEST(Hyp2F1Kernels, RecipGammaDifference) {
     EXPECT_NEAR(r.at_z_eps, c.at_z_eps, 4e-16 * std::fabs(c.at_z_eps));
     EXPECT_NEAR(r.quotient, c.quotient, 1e-15 * std::fabs(c.quotient));
   }
+  // Past z = 100, where Gamma(z) Gamma(z + eps) passes the doubles (the quotient once lost its
+  // second part to that product, and came out with the wrong sign); the products of some hundred
+  // factors hold a few units of 2^-52.
+  const struct {
+    double z, eps, at_z, at_z_eps, quotient;
+  } large[] = {
+      {103.8,
+       -0.1,
+       2.5535361339554459755e-164,
+       4.0600481286042972801e-164,
+       -1.5065119946488512209e-163},
+      {150.25,
+       0.5,
+       7.5066577888139701917e-262,
+       6.1291561624307241297e-263,
+       -1.3787484345141795557e-261},
+  };
+  for (const auto& c : large) {
+    SCOPED_TRACE(testing::Message() << c.z << ", " << c.eps);
+    const sf::RecipGammaDifference r = sf::RecipGammaDiff(c.z, c.eps);
+    EXPECT_NEAR(r.at_z, c.at_z, 4e-15 * std::fabs(c.at_z));
+    EXPECT_NEAR(r.at_z_eps, c.at_z_eps, 4e-15 * std::fabs(c.at_z_eps));
+    EXPECT_NEAR(r.quotient, c.quotient, 4e-15 * std::fabs(c.quotient));
+  }
+}
+
+// The connection formula with large parameters, where 1/(Gamma(a+m) Gamma(b+m)) and 1/(m+n)!
+// (m = 68 here) bring the terms of its second series into the subnormals: they once lost their
+// digits there, and the value (both orders of a and b alike, with an estimate of 5.6e-16) was
+// 0.3% off at 1 - w = 0.61. Values from mpmath.
+TEST(Hyp2F1Kernels, ConnectionFormulaLargeParameters) {
+  const double a = 41.491909605219035, b = -24.703092918449585, c = 85.27424252671725;
+  const struct {
+    double w, truth;
+  } cases[] = {
+      {0.39, 0.0003047977197415295509081},
+      {0.05, 0.000001954701591246990119355},
+  };
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.w);
+    for (int order = 0; order < 2; ++order) {
+      double err = 1;
+      const double y = order == 0 ? sf::Hyp2F1OneMinus({a, 0}, {b, 0}, c, {t.w, 0}, &err)
+                                  : sf::Hyp2F1OneMinus({b, 0}, {a, 0}, c, {t.w, 0}, &err);
+      EXPECT_NEAR(y, t.truth, 4e-15 * t.truth);  // measured 1.8e-15
+      EXPECT_LT(err, 1e-15);
+    }
+  }
 }
 
 // Branch boundaries of Hyp2F1Transform: the series up to x = 0.9 and from x = -0.5 on, the

@@ -161,6 +161,8 @@ double AboveHalfChecked(double a, double b, double c, double x) {
   // power of 1 - x, lies beyond 2^1030 and 2^20 above the other part.)
   double gap = Abs(y - y2) / Abs(y);
   if (y == y2 && !IsFinite(y) && BeyondTheDoubles(a, b, c, x)) gap = 0;
+  // (A NaN estimate, from parts beyond the doubles, is the total loss: Larger would drop it.)
+  if (IsNan(err) || IsNan(err2)) return Finish(y, 1);
   return Finish(y, Larger(Larger(err, err2), gap <= 0x1p-46 ? 0 : gap));
 }
 
@@ -176,6 +178,14 @@ double Accurate(double a, double b, double c, double x) {
   // with the larger a, the smaller is taken, so that the prefactor leaves it only where the value
   // does.
   if (x < -1 && a > b && Abs(a * Log(1 - x)) > 700) {
+    const double t = a;
+    a = b;
+    b = t;
+  }
+  // A parameter below 2^-40 in magnitude goes first, where Pfaff's transformation keeps it as a
+  // factor of every term after the first: in the other place it enters only through c - b and
+  // the gamma-function ratios of the connection formula, which lose its share of the value.
+  if (x < -1 && Abs(b) < Abs(a) && Abs(b) < 0x1p-40) {
     const double t = a;
     a = b;
     b = t;
@@ -261,7 +271,9 @@ bool ExactNonPositiveDifference(double c, double a) {
 // The double-precision series, in x for -1/2 <= x <= 0.9 and after Pfaff's transformation for
 // -1 <= x < -1/2 (as Hyp2F1Transform computes them), where it is trusted: its sum settled and
 // its largest term below SERIES_TRUSTED times the sum. Returns false elsewhere.
-bool TrustedSeries(double a, double b, double c, double x, double* y) {
+// *measured (where given): the largest term over the sum of the series summed, where it settled
+// (0 elsewhere).
+bool TrustedSeries(double a, double b, double c, double x, double* y, double* measured = nullptr) {
   double err = 0;
   double growth = 0;
   double rounding = 0;
@@ -289,6 +301,7 @@ bool TrustedSeries(double a, double b, double c, double x, double* y) {
   } else {
     v = Hyp2F1SeriesChecked(a, b, c, x, &err, &settled, &growth);
   }
+  if (measured != nullptr) *measured = settled ? growth : 0;
   if (!settled || !(growth < SERIES_TRUSTED) || !(rounding < SERIES_TRUSTED_ROUNDING)) return false;
   *y = v;
   return true;
@@ -297,7 +310,7 @@ bool TrustedSeries(double a, double b, double c, double x, double* y) {
 // Pfaff's transformation (1-x)^-p 2F1(p, c-q; c; x/(x-1)) for -1 <= x < 0, {p, q} = {a, b} in
 // the order given, summed in double precision where trusted as in TrustedSeries: a quick try
 // before the double-double sum.
-bool TrustedPfaff(double p, double q, double c, double x, double* y) {
+bool TrustedPfaff(double p, double q, double c, double x, double* y, double* measured = nullptr) {
   const double s = 1 - x;
   const double w = -x / s;
   const double cq = c - q;
@@ -306,6 +319,7 @@ bool TrustedPfaff(double p, double q, double c, double x, double* y) {
   const double v = Hyp2F1SeriesChecked(p, cq, c, w, &err, &settled, &growth);
   double rounding = 0;
   if (dd::TwoSum(c, -q).lo != 0) rounding = Abs(cq) / (cq > 0 ? cq : Abs(cq - Round(cq)));
+  if (measured != nullptr) *measured = settled ? growth : 0;
   if (!settled || !(growth < SERIES_TRUSTED) || !(rounding < SERIES_TRUSTED_ROUNDING)) return false;
   *y = Pow(s, -p) * v;
   return true;
@@ -313,32 +327,86 @@ bool TrustedPfaff(double p, double q, double c, double x, double* y) {
 
 // Below x = -1 with one parameter t so small that 2F1 = 1 + t g(p, c, x) (p the other one,
 // g = sum over k >= 1 of (p)_k x^k / ((c)_k k), continued) rounds to 1: t times the bound
-// (1+|x|)^(max(0,-p)+1) (2+|p|+|c|)^(|p|+2) / min(1, distance of c from the non-positive
-// integers) on |g| below 2^-60. The transformations would carry t through gamma-function
-// ratios at their poles, and lose it.
+// 2^8 (1+|x|)^(max(0,-p)+1/4) (2+|p|+|c|)^(|p|+2) / min(1, distance of c from the non-positive
+// integers) on |g| below 2^-60. (By Pfaff's transformation g = -log(1-x) + sum over k >= 1 of
+// (c-p)_k w^k / ((c)_k k) with w = x/(x-1), whose terms go as k^(-p-1) w^k: |g| grows as
+// (1-x)^max(0,-p) times a logarithm, which the power 1/4 covers; measured with mpmath on 2,000
+// points with p, c in [-12, 12] and -x up to 1e300, the bound without its 2^8 is at least 2^4.3
+// above |g|.) The transformations would carry t through gamma-function ratios at their poles,
+// and lose it.
 bool NegligibleParameter(double a, double b, double c, double x) {
   const double t = Abs(a) < Abs(b) ? Abs(a) : Abs(b);
   const double p = Abs(a) < Abs(b) ? b : a;
   if (!(t < 0x1p-60)) return false;
   const double pole = c > 0.5 ? 1 : Abs(c - Round(c));
   const double distance = pole < 1 ? pole : 1;
-  const double log2_bound = ((p < 0 ? -p : 0) + 1) * Log(1 - x) * LOG2_E +
+  const double log2_bound = 8 + ((p < 0 ? -p : 0) + 0.25) * Log(1 - x) * LOG2_E +
                             (Abs(p) + 2) * Log(2 + Abs(p) + Abs(c)) * LOG2_E -
                             Log(distance) * LOG2_E;
   return Log(t) * LOG2_E + log2_bound < -60;
 }
 
+// e^y - 1 without the cancellation of Exp(y) - 1 for small y (its series to y^17/18!, below
+// 2^-70 of the sum for |y| < 1/2).
+double ExpMinusOne(double y) {
+  if (Abs(y) >= 0.5) return Exp(y) - 1;
+  double sum = 0;
+  double term = 1;
+  for (int k = 1; k <= 18; ++k) {
+    term = term * y / k;
+    sum = sum + term;
+  }
+  return sum;
+}
+
+// One of a and b, t, and c both nonzero and below 2^-900 in magnitude: (t)_k / (c)_k =
+// (t/c) (1+t)_(k-1) / (1+c)_(k-1) is t/c to a relative 2^-890 k, so that
+// 2F1 = 1 + (t/c) sum_(k>=1) (p)_k x^k / k! = 1 + (t/c) ((1-x)^-p - 1) with p the other
+// parameter, for any x < 1 (continued analytically below -1). The sums would carry t and c
+// through products that pass into the subnormals. False where (1-x)^-p leaves the doubles.
+bool TinyParameterAndC(double a, double b, double c, double x, double* y) {
+  auto tiny = [](double v) { return v != 0 && Abs(v) < 0x1p-900; };
+  if (!tiny(c) || !(tiny(a) || tiny(b))) return false;
+  const double t = tiny(a) && (!tiny(b) || Abs(a) <= Abs(b)) ? a : b;
+  const double p = t == a ? b : a;
+  const DoubleDouble s = dd::TwoSum(1, -x);
+  const double log_s = Log(s.hi) + s.lo / s.hi;
+  const double e = ExpMinusOne(-p * log_s);
+  const double ratio = t / c;
+  if (!IsFinite(e) || !IsFinite(ratio * e)) return false;
+  *y = 1 + ratio * e;
+  return true;
+}
+
+// Above x = 0.9 with large parameters the connection formula to 1 - x (Hyp2F1OneMinus, its
+// series in 1 - x below 0.1 short beside the wide sums in x) stands where its estimate, with a and
+// b in either order, is below CONNECTION_CHECKED, and the two values (whose arithmetic differs)
+// agree to CONNECTION_AGREE: measured on the large-parameter sample and 4,300 more points with
+// a, b, c in [-100, 100] above 0.9, no value so taken was beyond 23 units of the scale (the
+// rounding of its gamma-function products, some hundred factors each).
+constexpr double CONNECTION_CHECKED = 0x1p-50;
+constexpr double CONNECTION_AGREE = 0x1p-53;
+
 // The general case for x < 1.
 double General(double a, double b, double c, double x) {
+  {
+    double y;
+    if (TinyParameterAndC(a, b, c, x, &y)) return Finish(y, 0);
+  }
   if (x < -1 && NegligibleParameter(a, b, c, x)) return 1;
+  // The cancellation these double sums measured in the form of UnitSeries (the series in x at
+  // x >= 0, Pfaff's with (1-x)^-a below 0), where one of them summed it; 0 elsewhere.
+  double measured = 0;
   if (x >= -1 && x <= 0.9) {
     double y;
-    if (TrustedSeries(a, b, c, x, &y)) return y;
+    if (TrustedSeries(a, b, c, x, &y, (x >= 0 || (x < -0.5 && b > a)) ? &measured : nullptr))
+      return y;
     // The other order of Pfaff's transformation (and below -1/2 both orders): the new region.
     if (x < 0 && Abs(a) <= MAX_PARAMETER && Abs(b) <= MAX_PARAMETER && Abs(c) <= MAX_PARAMETER) {
       if (x < -0.5) {
-        if (TrustedPfaff(b > a ? b : a, b > a ? a : b, c, x, &y)) return y;
-      } else if (TrustedPfaff(a, b, c, x, &y) || TrustedPfaff(b, a, c, x, &y)) {
+        if (TrustedPfaff(b > a ? b : a, b > a ? a : b, c, x, &y, a >= b ? &measured : nullptr))
+          return y;
+      } else if (TrustedPfaff(a, b, c, x, &y, &measured) || TrustedPfaff(b, a, c, x, &y)) {
         return y;
       }
     }
@@ -365,13 +433,36 @@ double General(double a, double b, double c, double x) {
       c >= -MAX_PARAMETER) {
     // Up to x = 1/2 the double-double series stands where its estimate (of the rounding of its
     // terms and their sum) is below 1e-15: the values Accurate gives there.
+    // (Its estimate, handed on, measures the cancellation of the same form in the wide sum.)
+    int pair_form = -1;
+    double pair_err = 1;
+    // (Not where the double sum of the same form measured a cancellation beyond 2^50, which
+    // the double-double sum cannot hold (2^-104 times it and its terms): that measure is handed
+    // on instead.)
     if (x <= 0.5 && largest <= MAX_PARAMETER && !TinyParameter(a, b, c)) {
-      double err = 0;
-      const double y = UnitSeries(a, b, c, x, &err);
-      if (err <= 1e-15 && IsFinite(y)) return Finish(y, err);
+      pair_form = x >= 0 ? 0 : 2;
+      if (measured > 0x1p50 && measured < 0x1p100) {
+        pair_err = measured * 0x1p-104;
+      } else {
+        double err = 0;
+        const double y = UnitSeries(a, b, c, x, &err);
+        if (err <= 1e-15 && IsFinite(y)) return Finish(y, err);
+        pair_err = IsFinite(y) ? err : 1;
+      }
+    }
+    // Above 0.9 the connection formula, checked, first.
+    if (x > 0.9 && largest <= MAX_PARAMETER && !TinyParameter(a, b, c)) {
+      double err1 = 1, err2 = 1;
+      const DoubleDouble w = dd::TwoSum(1, -x);
+      const double y1 = Hyp2F1OneMinus(Pair(a), Pair(b), c, w, &err1);
+      if (err1 <= CONNECTION_CHECKED && IsFinite(y1)) {
+        const double y2 = Hyp2F1OneMinus(Pair(b), Pair(a), c, w, &err2);
+        if (err2 <= CONNECTION_CHECKED && Abs(y1 - y2) <= CONNECTION_AGREE * Abs(y1))
+          return Finish(y1, 0);
+      }
     }
     double err = 0;
-    const double y = Hyp2F1Wide(a, b, c, x, &err);
+    const double y = Hyp2F1Wide(a, b, c, x, &err, pair_form, pair_err);
     if (err <= WIDE_TRUSTED) return Finish(y, 0);
     if (x > 0.5 && Abs(a) <= MAX_PARAMETER && Abs(b) <= MAX_PARAMETER && Abs(c) <= MAX_PARAMETER)
       return AboveHalfChecked(a, b, c, x);
@@ -403,9 +494,11 @@ double General(double a, double b, double c, double x) {
 // 1/Gamma, so that no step divides by a small difference; where that formula cancels (large c
 // against a and b), the series in x or x/(x-1) instead. For |x| < 1 with a parameter beyond 10
 // in magnitude (up to 2^20), the series of least cancellation among x, Euler's and Pfaff's forms
-// summed in 192 or 320 bits (Hyp2F1Wide) takes the place of the double-double methods; where it
-// does not settle (x near 1), the connection formula computed with a and b in both orders, whose
-// difference joins its estimate.
+// summed in 106, 192, 256 or 320 bits (Hyp2F1Wide) takes the place of the double-double
+// methods; above x = 0.9 the connection formula first, where it holds with a and b in either
+// order and the two agree; where the wide sum does not settle (x near 1), the connection formula
+// computed with a and b in both orders, whose difference joins its estimate. One of a and b
+// together with c below 2^-900 in magnitude: 1 + (t/c) ((1-x)^-p - 1), t the tiny one.
 // Reports: "hyp2f1" overflow (returns NUM_MAX) at the poles in c, at x = 1 where the series
 // diverges, for x > 1 (the function is complex there) unless it is a polynomial, and where the
 // value is beyond the doubles (-NUM_MAX for a negative one); partial loss of precision when

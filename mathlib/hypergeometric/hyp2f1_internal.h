@@ -28,7 +28,6 @@ double Hyp2F1SeriesChecked(double a, double b, double c, double x, double* err, 
 // estimate of the rounded sum; 1.0 when the series does not settle within 5000 terms.
 dd::DoubleDouble Hyp2F1SeriesDD(dd::DoubleDouble a, dd::DoubleDouble b, dd::DoubleDouble c,
                                 dd::DoubleDouble z, double* err);
-
 // 2F1(a, b; c; 1 - w) for 0 < w <= 1/2 (the argument of the series on the right), by the
 // connection formula to w: with c - a - b = m + eps, m the nearest integer, a finite sum of m
 // terms and a series whose terms are difference quotients in eps of gamma-function ratios, so
@@ -39,9 +38,13 @@ double Hyp2F1OneMinus(dd::DoubleDouble a, dd::DoubleDouble b, double c, dd::Doub
 
 // 2F1(a, b; c; x) for |x| < 1 by its power series in x, Euler's transformation or Pfaff's two
 // transformations (the one of fewest terms among those whose largest term against the value is
-// nearly the least), summed in a binary format of 192 or 320 bits: for large parameters, whose
+// nearly the least), summed in double-double or a binary format of 192, 256 or 320 bits (the
+// narrowest that holds the cancellation measured): for large parameters, whose
 // terms far exceed the value. err: relative error estimate, 1 where no form settles within 4000
-// terms (a NaN is returned then) or the cancellation passes 320 bits.
-double Hyp2F1Wide(double a, double b, double c, double x, double* err);
+// terms (a NaN is returned then) or the cancellation passes 320 bits. pair_form: the form (0
+// the series in x, 2 Pfaff's with (1-x)^-a) whose double-double sum the caller has already
+// found short of the bound, with its estimate pair_err; -1 for none.
+double Hyp2F1Wide(double a, double b, double c, double x, double* err, int pair_form = -1,
+                  double pair_err = 1);
 
 }  // namespace sf

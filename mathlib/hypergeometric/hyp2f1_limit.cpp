@@ -63,6 +63,10 @@ double Expm1Quotient(double eps, double log_w) {
   return log_w * sum;
 }
 
+double Larger(double u, double v) {
+  return u > v ? u : v;
+}
+
 // v^p for v = hi + lo and p = p_hi + p_lo, the low parts as first-order corrections.
 double PowPair(DoubleDouble v, DoubleDouble p) {
   const double power = Pow(v.hi, p.hi);
@@ -102,7 +106,11 @@ RecipGammaDifference RecipGammaDiff(DoubleDouble z, DoubleDouble z_eps) {
     }
     out.at_z = r / p;
     out.at_z_eps = ru / pu;
-    out.quotient = q / pu - r * pd / (p * pu);
+    // (Past z of about 100 the product p pu, near Gamma(z)^2, leaves the doubles: the quotient
+    // then divides in two steps.)
+    const double denominator = p * pu;
+    out.quotient =
+        IsFinite(denominator) ? q / pu - r * pd / denominator : q / pu - (r / p) * (pd / pu);
   } else {
     double p = 1, pu = 1, pd = 0;
     for (double j = 1; j <= 1 - n; ++j) {
@@ -165,10 +173,28 @@ double Hyp2F1OneMinus(DoubleDouble a, DoubleDouble b, double c, DoubleDouble w, 
   const DoubleDouble ca = dd::Sub(cc, a);
   auto cb_plus = [&cb, &plus](double k) { return plus(cb, k); };
   auto ca_plus = [&ca, &plus](double k) { return plus(ca, k); };
-  const RecipGammaDifference ra = RecipGammaDiff(a2_pair, cb);
+  RecipGammaDifference ra = RecipGammaDiff(a2_pair, cb);
   const RecipGammaDifference rb = RecipGammaDiff(b2_pair, ca);
   const RecipGammaDifference r1 = RecipGammaDiff(1, -eps);  // 1/Gamma(1-eps)
   const RecipGammaDifference rm = RecipGammaDiff(1 + m, eps);
+  // Where 1/(Gamma(a2) Gamma(b2)) lies below 2^-600 (large a2 and b2), every part of the sums
+  // below, which carry it as a factor, is formed times a power of two (exact), so that
+  // the terms of the series after it do not pass into the subnormals and lose their digits
+  // (2^power_scale).
+  int power_scale = 0;
+  {
+    // (By the largest of each triple: one value alone is small near a pole, where no scaling
+    // is needed and the others would overflow by it.)
+    int ea = 0, eb = 0;
+    Frexp(Larger(Larger(Abs(ra.at_z), Abs(ra.at_z_eps)), Abs(ra.quotient)), &ea);
+    Frexp(Larger(Larger(Abs(rb.at_z), Abs(rb.at_z_eps)), Abs(rb.quotient)), &eb);
+    if (ra.at_z_eps != 0 && rb.at_z_eps != 0 && ea + eb < -600) {
+      power_scale = -(ea + eb);
+      ra.at_z = Ldexp(ra.at_z, power_scale);
+      ra.at_z_eps = Ldexp(ra.at_z_eps, power_scale);
+      ra.quotient = Ldexp(ra.quotient, power_scale);
+    }
+  }
   const double g0 = ra.at_z * rb.at_z;
   const double g_eps = ra.at_z_eps * rb.at_z_eps;
   const double g_quotient = ra.quotient * rb.at_z_eps + ra.at_z * rb.quotient;
@@ -255,6 +281,11 @@ double Hyp2F1OneMinus(DoubleDouble a, DoubleDouble b, double c, DoubleDouble w, 
   const double gc = 1 / RecipGammaDiff(c, 0).at_z;
   const double scale = finite_magnitude + Abs(infinite.hi) * (1 + magnitude / Abs(sum.hi));
   *err = MACH_EPS * (4 + scale / Abs(y));
+  if (power_scale != 0 && IsFinite(y)) {
+    const double scaled = gc * y;
+    return prefactor *
+           (IsFinite(scaled) ? Ldexp(scaled, -power_scale) : gc * Ldexp(y, -power_scale));
+  }
   return prefactor * gc * y;
 }
 

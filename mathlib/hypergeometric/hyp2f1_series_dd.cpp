@@ -4,6 +4,14 @@
 #include "foundations/fp.h"
 #include "hypergeometric/hyp2f1_internal.h"
 
+// With the fused multiply-add as an instruction where the processor has one (TwoProd's std::fma
+// is otherwise a call): the same operations, each rounded once, so the same bits.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define HYP2F1_CLONES [[gnu::target_clones("fma", "default")]]
+#else
+#define HYP2F1_CLONES
+#endif
+
 namespace sf {
 
 namespace {
@@ -27,8 +35,8 @@ inline dd::DoubleDouble Quotient(dd::DoubleDouble n, dd::DoubleDouble d) {
 // bound allows, |u_k| f / (1 - f), is below 2^-60 of the sum. A near-zero factor a+k therefore
 // does not end the sum early. err: 2^-104 (terms + 4) sum |u_k| / |sum|, or 1.0 when the sum
 // has not settled after 5000 terms.
-dd::DoubleDouble Hyp2F1SeriesDD(dd::DoubleDouble a, dd::DoubleDouble b, dd::DoubleDouble c,
-                                dd::DoubleDouble z, double* err) {
+HYP2F1_CLONES dd::DoubleDouble Hyp2F1SeriesDD(dd::DoubleDouble a, dd::DoubleDouble b,
+                                              dd::DoubleDouble c, dd::DoubleDouble z, double* err) {
   using dd::DoubleDouble;
   DoubleDouble sum{1, 0};
   DoubleDouble u{1, 0};

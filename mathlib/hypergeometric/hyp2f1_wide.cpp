@@ -1,9 +1,9 @@
 // 2F1(a, b; c; x) for |x| < 1 with large parameters, where the terms of every power series of
 // the function grow far beyond its value before they decay (up to 2^240 times it for a, b, c in
-// [-100, 100]): the series summed in a binary floating-point format of 192 bits, or of 320 where
-// that falls short, in the form (among the series in x, Euler's transformation and Pfaff's two
-// transformations) of fewest terms among those whose largest term is nearly the smallest, so
-// that the cancellation the sum undergoes stays within the format.
+// [-100, 100]): the series summed in double-double or in a binary floating-point format of 192,
+// 256 or 320 bits, the narrowest that holds the cancellation a narrower sum (or the survey of
+// the terms) measured, in the form (among the series in x, Euler's transformation and Pfaff's
+// two transformations) of fewest terms among those whose largest term is nearly the smallest.
 #include <cstdint>
 
 #include "elementary/elementary.h"
@@ -95,13 +95,13 @@ inline __attribute__((always_inline)) Wide<LIMBS> Mul(const Wide<LIMBS>& a, cons
   Wide<LIMBS> r;
   r.negative = a.negative != b.negative;
   r.exponent = a.exponent + b.exponent;
-  // The product of two fractions in [1/2, 1) lies in [1/4, 1): at most one leading zero bit.
-  if ((full[0] >> 63) == 0) {
-    for (int i = 0; i < LIMBS; ++i) r.m[i] = (full[i] << 1) | (full[i + 1] >> 63);
-    r.exponent -= 1;
-  } else {
-    for (int i = 0; i < LIMBS; ++i) r.m[i] = full[i];
-  }
+  // The product of two fractions in [1/2, 1) lies in [1/4, 1): at most one leading zero bit,
+  // shifted out without a branch (which half the products would mispredict).
+  const uint64_t zero_bit = (full[0] >> 63) ^ 1;
+  const uint64_t carry_mask = 0 - zero_bit;
+  for (int i = 0; i < LIMBS; ++i)
+    r.m[i] = (full[i] << zero_bit) | ((full[i + 1] >> 63) & carry_mask);
+  r.exponent -= static_cast<int64_t>(zero_bit);
   return r;
 }
 
@@ -231,15 +231,6 @@ Wide<LIMBS> Increment(const Wide<LIMBS>& v, bool fixed, i128* f) {
 // do not settle and the connection formula after them, takes about 0.6 ms).
 constexpr int MAX_TERMS = 4000;
 
-int64_t Larger64(int64_t u, int64_t v) {
-  return u > v ? u : v;
-}
-
-// log2 |v| for a value given as a fraction and a power of two (v != 0).
-double Log2Of(double fraction, int64_t exponent) {
-  return Log(Abs(fraction)) * LOG2_E + static_cast<double>(exponent);
-}
-
 // The terms of 2F1(a, b; c; z) in double precision: log2 of the largest, the number of terms
 // until the sum settles (every later term ratio below 1 and the term 2^-120 below the largest, or
 // a factor a + k, b + k zero), and the sum in units of the largest term (*sum_rel, held to about
@@ -247,37 +238,50 @@ double Log2Of(double fraction, int64_t exponent) {
 // small). Returns false when settling takes more than MAX_TERMS terms.
 bool Survey(double a, double b, double c, double z, double* log2_largest, int* terms,
             double* sum_rel) {
-  double mag = 1;  // the term's magnitude as mag 2^e
-  int64_t e = 0;
-  double largest_mag = 1;
-  int64_t largest_e = 0;
-  double sign = 1;  // the term's sign
-  double sum = 1;   // the sum so far in units of 2^largest_e
+  // The term as t 2^te, the largest |term| and the sum in units of 2^se: each scale moves only
+  // where its numbers leave the doubles' middle range (powers of two, exact), so that most terms
+  // cost no rescaling.
+  double t = 1;
+  int64_t te = 0;
+  double largest = 1;
+  double sum = 1;
+  int64_t se = 0;
   const double az = Abs(z);
   auto finish = [&](int count) {
     *terms = count;
-    *log2_largest = Log2Of(largest_mag, largest_e);
-    *sum_rel = sum / largest_mag;
+    *log2_largest = Log(largest) * LOG2_E + static_cast<double>(se);
+    *sum_rel = sum / largest;
     return true;
   };
   for (int k = 0; k < MAX_TERMS; ++k) {
     const double kd = k;
     const double num = (a + kd) * (b + kd);
     if (num == 0) return finish(k + 1);
-    const double ratio = num * z / ((c + kd) * (kd + 1));
-    if (ratio < 0) sign = -sign;
-    mag = mag * Abs(ratio);
-    int shift = 0;
-    mag = Frexp(mag, &shift);
-    e += shift;
-    if (e > largest_e || (e == largest_e && mag > largest_mag)) {
-      if (e > largest_e) sum = Ldexp(sum, static_cast<int>(Larger64(largest_e - e, -2000)));
-      largest_mag = mag;
-      largest_e = e;
+    t = t * (num * z / ((c + kd) * (kd + 1)));
+    const double at = Abs(t);
+    if ((at > 0x1p500 || at < 0x1p-500) && at != 0 && IsFinite(at)) {
+      int shift = 0;
+      Frexp(at, &shift);
+      t = Ldexp(t, -shift);
+      te += shift;
     }
-    if (e > largest_e - 1000) sum += Ldexp(sign * mag, static_cast<int>(e - largest_e));
+    // The term in units of 2^se; where it lies far above them, the sum's units move to it.
+    double ts = t;
+    if (te != se) {
+      if (te - se > 500) {
+        const int down = static_cast<int>(se - te > -2000 ? se - te : -2000);
+        largest = Ldexp(largest, down);
+        sum = Ldexp(sum, down);
+        se = te;
+      } else {
+        ts = te - se > -1100 ? Ldexp(t, static_cast<int>(te - se)) : 0;
+      }
+    }
+    const double ats = Abs(ts);
+    if (ats > largest) largest = ats;
+    sum += ts;
     if (c + kd + 1 > 0 && az * (Abs(a) + kd + 1) * (Abs(b) + kd + 1) < (c + kd + 1) * (kd + 2) &&
-        e < largest_e - 120)
+        ats < 0x1p-120 * largest)
       return finish(k + 2);
   }
   return false;
@@ -289,6 +293,8 @@ struct WideSum {
   double err;    // relative error estimate
   bool settled;  // false when the sum did not settle within MAX_TERMS terms
   int terms;     // the terms summed
+  // log2 of the largest term over the sum where the sum measured it (within its format), else -1.
+  double cancellation;
 };
 
 // sum_k (a)_k (b)_k z^k / ((c)_k k!) with the parameters as wide numbers (exact sums and
@@ -312,13 +318,14 @@ WideSum Sum(Wide<L> a, Wide<L> b, Wide<L> c, DoubleDouble z) {
   // The largest |term| as largest_f 2^largest_e, largest_f in [1/2, 1).
   double largest_f = 0.5;
   int64_t largest_e = 1;
-  WideSum out{0, 0, 1, true, 0};
+  WideSum out{0, 0, 1, true, 0, -1};
   // The estimate from the largest term against the sum's fraction fs 2^es.
   auto estimate = [&](double fs, int64_t es, double terms) {
     int shift = 0;
     const double ratio = Frexp(largest_f / Abs(fs), &shift);
     const int64_t growth = largest_e - es + shift;
     if (growth > 64 * L - 30) return 1.0;
+    out.cancellation = static_cast<double>(growth);
     return Ldexp(terms * ratio, static_cast<int>(growth) - (64 * L - 10)) + 0x1p-62;
   };
   i128 fa, fb, fc;
@@ -434,29 +441,39 @@ WideSum SumFormPair(int form, double a, double b, double c, double x) {
     y = form == 2 ? Hyp2F1SeriesDD(pa, dd::TwoSum(c, -b), pc, w, &err)
                   : Hyp2F1SeriesDD(dd::TwoSum(c, -a), pb, pc, w, &err);
   }
-  WideSum out{0, 0, 1, true, 0};
+  WideSum out{0, 0, 1, true, 0, -1};
   const double v = dd::ToDouble(y);
   if (!IsFinite(v) || v == 0) return out;
   int shift = 0;
   out.fraction = Frexp(v, &shift);
   out.exponent = shift;
   out.err = err;
+  // (The estimate is 2^-104 (terms + 5) times the cancellation: log2 err + 104 bounds it.)
+  if (err < 1) out.cancellation = Log(err) * LOG2_E + 104;
   return out;
 }
 
-// The most terms of a 192-bit sum that is summed again in 320 bits (so that no call sums more
-// than about 1.5 MAX_TERMS terms in all).
+// The most terms of a 192-bit sum that is summed again in 256 or 320 bits (so that no call sums
+// more than about 1.5 MAX_TERMS terms in all).
 constexpr int RETRY_TERMS = 2000;
 
-// The estimate under which the 192-bit sum stands.
+// The estimate under which a sum stands.
 constexpr double WIDE_ENOUGH = 1e-16;
+
+// The format of L words holds a sum whose cancellation (log2 of its largest term over the sum)
+// is below 64 L - 64 - log2(terms + 4): its estimate, 2^(10 - 64 L) (terms + 4) times the
+// cancellation, is then below WIDE_ENOUGH.
+bool Holds(int limbs, double cancellation, int terms) {
+  return cancellation + Log(terms + 4.0) * LOG2_E < 64.0 * limbs - 64;
+}
 
 }  // namespace
 
 // Of the forms whose largest term (after its power of 1 - x) is nearly the least, the one of
 // fewest terms, summed in the narrowest format that holds its cancellation. err: the relative
 // error estimate (1 where no form settles within MAX_TERMS terms).
-double Hyp2F1Wide(double a, double b, double c, double x, double* err) {
+double Hyp2F1Wide(double a, double b, double c, double x, double* err, int pair_form,
+                  double pair_err) {
   *err = 1;
   const DoubleDouble s = dd::TwoSum(1, -x);  // 1 - x, exactly
   const double log2_s = Log(s.hi) * LOG2_E;
@@ -516,26 +533,41 @@ double Hyp2F1Wide(double a, double b, double c, double x, double* err) {
       best = form;
   }
   // By the largest term against the first (log2 g): double-double below g = 2^48 (its estimate
-  // holds: the rounding of its terms and of their sum), 192 bits below 2^110, else 320 bits; and
-  // 320 bits again where the sum falls short of its format (it cancelled beyond g), unless it
-  // did not settle at all.
-  WideSum sum{0, 0, 1, true, 0};
+  // holds: the rounding of its terms and of their sum), else by the cancellation measured.
+  WideSum sum{0, 0, 1, true, 0, -1};
   const double growth = sizes[best] - log2_powers[best];
   // (Not with a parameter below 2^-900, whose products in pairs would pass into the subnormals.)
   const bool tiny = (a != 0 && Abs(a) < 0x1p-900) || (b != 0 && Abs(b) < 0x1p-900) ||
                     (c != 0 && Abs(c) < 0x1p-900);
-  // Where the surveyed sum is within 2^-24 of its largest term (its rounding far below that),
-  // the sum cancels by less than double-double holds: that first, whatever the growth.
+  // Where the surveyed sum is within 2^-36 of its largest term (its rounding, about 2^-53 times
+  // the terms, below that), the sum cancels by less than double-double holds for most sums (2^-104
+  // times the terms and the cancellation): that first, whatever the growth; where it falls
+  // short, its estimate measures the cancellation for the wider formats.
   // (Not where a term or the sum left the doubles in the survey, nor with a tiny parameter.)
   const bool sum_known = !tiny && IsFinite(sums[best]);
-  const bool small_cancellation = sum_known && Abs(sums[best]) > 0x1p-24;
-  if ((growth < 48 || small_cancellation) && !tiny) sum = SumFormPair(best, a, b, c, x);
-  // Within 2^-36 (cancellation below 36 bits, and the survey's rounding still below it), 192
-  // bits hold it whatever the growth.
-  if (sum.err > WIDE_ENOUGH && (growth < 110 || (sum_known && Abs(sums[best]) > 0x1p-36)))
+  const bool small_cancellation = sum_known && Abs(sums[best]) > 0x1p-36;
+  if (best == pair_form && pair_err < 1) {
+    // The caller's double-double sum of this form fell short: its estimate measured the
+    // cancellation.
+    sum.cancellation = Log(pair_err) * LOG2_E + 104;
+  } else if ((growth < 48 || small_cancellation) && !tiny) {
+    sum = SumFormPair(best, a, b, c, x);
+  }
+  // Then the narrowest of 192, 256 and 320 bits that holds the cancellation the last sum
+  // measured: 192 bits first where none did (most sums of the sample that reach them cancel by
+  // less than 2^120), and after them, by what they measured, 256 or 320 bits. (Not 192 bits
+  // first for a long sum of large growth, which could not be summed again.)
+  const int count = counts[best];
+  const bool unmeasured = sum.cancellation < 0 && (growth < 110 || count <= RETRY_TERMS);
+  if (sum.err > WIDE_ENOUGH &&
+      (unmeasured || (sum.cancellation >= 0 && Holds(3, sum.cancellation, count))))
     sum = SumForm<3>(best, a, b, c, x);
-  if (sum.err > WIDE_ENOUGH && sum.settled && sum.terms <= RETRY_TERMS)
-    sum = SumForm<5>(best, a, b, c, x);
+  if (sum.err > WIDE_ENOUGH && sum.settled && sum.terms <= RETRY_TERMS) {
+    if (sum.cancellation >= 0 && Holds(4, sum.cancellation, sum.terms))
+      sum = SumForm<4>(best, a, b, c, x);
+    else
+      sum = SumForm<5>(best, a, b, c, x);
+  }
 
   double power = 1;
   int64_t power_exponent = 0;
