@@ -230,10 +230,17 @@ TEST(Ldexp, ScalesOverflowsAndUnderflows) {
       {1, -2147483647, 0.0},
       {sf::NUM_MAX, 1, kInf},
       {kInf, 0, kInf},
+      {kInf, -816, kInf},  // an infinity scaled down stays infinite, of its sign
+      {-kInf, -1, -kInf},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << " * 2^" << c.n);
     EXPECT_SAME(c.expected, sf::Ldexp(c.x, c.n));
+  }
+  // A NaN stays a NaN, scaled either way (it became a finite number when scaled down).
+  for (int n : {-816, -1, 0, 1, 2000}) {
+    EXPECT_TRUE(sf::IsNan(sf::Ldexp(-kNaN, n))) << n;
+    EXPECT_TRUE(sf::IsNan(sf::Ldexp(kNaN, n))) << n;
   }
 }
 

@@ -7,6 +7,10 @@
 namespace sf {
 
 double LdexpSlow(double x, int n) {
+  // An infinity or a NaN: the field 2047 would take a downward scaling to a finite value. A NaN
+  // stays itself, and so does an infinity scaled down; scaled up (or not at all), an infinity is
+  // the overflow's positive infinity.
+  if (bits::ExponentField(x) == 2047) return (x != x || n < 0) ? x : 2 * NUM_MAX;
   // Zero or subnormal x: scale step by step until x is normal or the count is used up.
   while (bits::ExponentField(x) == 0) {
     if (x == 0) return 0.0;
