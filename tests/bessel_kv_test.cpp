@@ -38,15 +38,18 @@ TEST(Kv, AgainstMpmath) {
     double bound;
     bool scaled;
   } const tables[] = {
-      {"kv_moderate", sf::Kv, 3.5, false},                 // measured 2.75 ulp
-      {"kv_tiny_argument", sf::Kv, 2.5, false},            // measured 1.77 ulp
-      {"kv_large_order", sf::Kv, 3, false},                // measured 2.46 ulp
-      {"kvscaled_wide", sf::KvScaled, 2.7, false},         // measured 2.21 ulp
-      {"kvscaled_small_order", sf::KvScaled, 2.5, false},  // measured 2.08 ulp
-      {"logkv_wide", sf::LogKv, 1.7, true},                // measured 1.29 ulp
-      {"logkv_near_zero", sf::LogKv, 1.5, true},           // measured 1.16 ulp
-      {"ivscaled_segment", sf::IvScaled, 5.5, true},       // measured 4.73 ulp
-      {"ivscaled_wide", sf::IvScaled, 5, true},            // measured 4.01 ulp
+      {"kv_moderate", sf::Kv, 3.5, false},                  // measured 2.75 ulp
+      {"kv_tiny_argument", sf::Kv, 2.5, false},             // measured 1.77 ulp
+      {"kv_large_order", sf::Kv, 3, false},                 // measured 2.46 ulp
+      {"kvscaled_wide", sf::KvScaled, 2.7, false},          // measured 2.21 ulp
+      {"kvscaled_small_order", sf::KvScaled, 2.5, false},   // measured 2.08 ulp
+      {"logkv_wide", sf::LogKv, 1.7, true},                 // measured 1.29 ulp
+      {"logkv_near_zero", sf::LogKv, 1.5, true},            // measured 1.16 ulp
+      {"ivscaled_segment", sf::IvScaled, 3, true},          // measured 2.55 ulp
+      {"ivscaled_wide", sf::IvScaled, 3, true},             // measured 2.54 ulp
+      {"ivscaled_series", sf::IvScaled, 2.5, true},         // measured 2.12 ulp
+      {"ivscaled_integer_order", sf::IvScaled, 2.7, true},  // measured 2.28 ulp
+      {"ivscaled_hankel", sf::IvScaled, 2.2, true},         // measured 1.82 ulp
   };
   for (const auto& t : tables) {
     SCOPED_TRACE(t.table);
@@ -148,6 +151,12 @@ TEST(Kv, BeyondTheRange) {
       {SF_CALL(sf::IvScaled(-300.5, 1e-310)), "ivscaled overflow error", sf::NUM_MAX},
       {SF_CALL(sf::IvScaled(-1.5, 1e-250)), "ivscaled overflow error", -sf::NUM_MAX},
   });
+  // Debye's region below the range: the subnormal e^-x I_500(x) = 1.0000000000000115e-320 (by
+  // mpmath) just above the screen that gives 0 at once, and 0 for 1.5e-345 below it.
+  sf::math_error_text[0] = '\0';
+  EXPECT_NEAR(sf::IvScaled(500, 103.3662776180702), 1.0000000000000115e-320, 5e-324);
+  EXPECT_EQ(sf::IvScaled(500, 90), 0.0);
+  EXPECT_STREQ(sf::math_error_text, "");
   // K_0.5(740) = sqrt(pi/1480) e^-740, a subnormal, with the report.
   sf::math_error_text[0] = '\0';
   const double k = sf::Kv(0.5, 740);

@@ -15,6 +15,12 @@ bool IvKvScaled(double v, double x, long double* i, long long* i_scale, long dou
 // where Gamma(v) is out of range.
 bool IvSeries(double v, double x, long double* value, long long* scale);
 
+// e^-x I_v(x) = *value 2^(*scale) by the same series for 0 < x <= 2 and |v| <= 60 (not a negative
+// integer), with 1/Gamma(v+1) from the Taylor series of 1/Gamma(1 + mu) (mu = v - round(v)) and
+// the products of the factors between, and (x/2)^mu e^-x as one exponential in long double
+// (IvScaled measured within 2.2 units there).
+bool IvScaledSeries(double v, double x, long double* value, long long* scale);
+
 // The pieces of IvKvScaled that K_v alone needs (Kv and its forms): K_mu(x) and K_(mu+1)(x) for
 // |mu| <= 1/2 by Temme's series (0 < x <= 2), e^x K_mu(x) and e^x K_(mu+1)(x) by Steed's continued
 // fraction (x > 2; false where it does not settle), and e^x K_v(x) by Hankel's expansion (false

@@ -211,6 +211,109 @@ bool Hankel(double v, double x, long double* i, long double* k) {
   return true;
 }
 
+// The coefficients g_4 ... g_25 of RECIPROCAL_GAMMA rounded to double, g_4 first.
+struct ReciprocalGammaTail {
+  double c[RECIPROCAL_GAMMA_COUNT - 4];
+};
+constexpr ReciprocalGammaTail MakeReciprocalGammaTail() {
+  ReciprocalGammaTail t{};
+  for (int k = 4; k < RECIPROCAL_GAMMA_COUNT; ++k) {
+    t.c[k - 4] = static_cast<double>(RECIPROCAL_GAMMA[RECIPROCAL_GAMMA_COUNT - 1 - k]);
+  }
+  return t;
+}
+constexpr ReciprocalGammaTail RECIPROCAL_GAMMA_TAIL = MakeReciprocalGammaTail();
+
+// sum_(j < count) c_j y^j by Estrin's scheme in double (count <= 24).
+double Estrin(const double* c, int count, double y) {
+  double level[12];
+  int size = 0;
+  for (int j = 0; j < count; j += 2) level[size++] = j + 1 < count ? c[j] + y * c[j + 1] : c[j];
+  double power = y * y;
+  while (size > 1) {
+    int next = 0;
+    for (int j = 0; j < size; j += 2)
+      level[next++] = j + 1 < size ? level[j] + power * level[j + 1] : level[j];
+    size = next;
+    power = power * power;
+  }
+  return level[0];
+}
+
+// 1/Gamma(1 + mu) for |mu| <= 1/2 from the same coefficients: g_0 + g_1 mu + g_2 mu^2 + g_3 mu^3
+// in long double, and mu^4 (g_4 + g_5 mu + ... + g_25 mu^21) with the sum in double by Estrin's
+// scheme (below 0.011 in magnitude, so that its rounding stays below 2^-59 of the value, which
+// is above 0.88).
+long double ReciprocalGammaShort(long double mu) {
+  const double tail =
+      Estrin(RECIPROCAL_GAMMA_TAIL.c, RECIPROCAL_GAMMA_COUNT - 4, static_cast<double>(mu));
+  const long double* g = RECIPROCAL_GAMMA + RECIPROCAL_GAMMA_COUNT - 1;  // g[-k] = g_k
+  const long double m2 = mu * mu;
+  const long double head = (g[0] + mu * g[-1]) + m2 * (g[-2] + mu * g[-3]);
+  return head + (m2 * m2) * tail;
+}
+
+// 1/j! for j = 0 ... 15 in long double (j! is exact in 64 bits; one rounding each).
+struct Factorials {
+  long double r[16];
+};
+constexpr Factorials MakeInverseFactorials() {
+  Factorials t{};
+  long double f = 1;
+  for (int j = 0; j < 16; ++j) {
+    if (j > 0) f = f * j;
+    t.r[j] = 1 / f;
+  }
+  return t;
+}
+constexpr Factorials INVERSE_FACTORIAL = MakeInverseFactorials();
+
+// e^t = *e 2^(*m) for |t| <= 1000 in long double, *e in [0.7, 1.42] within about 2^-63: t = m ln 2
+// + r with |r| <= 0.35 (ln 2 in two parts, m LN_2_HI exact), e^r by its Taylor polynomial of
+// degree 15 (the first dropped term below 2^-68) in Estrin's scheme.
+void ExpTaylorL(long double t, long double* e, long long* m) {
+  constexpr long double LN_2_HI = 0x1.62e42feep-1L;                 // ln 2 cut to 32 bits
+  constexpr long double LN_2_LO = 1.908214929270587816144266e-10L;  // ln 2 - LN_2_HI
+  const double kd = Floor(static_cast<double>(t) * LOG2_E + 0.5);
+  const long double k = kd;
+  const long double r = (t - k * LN_2_HI) - k * LN_2_LO;
+  const long double* c = INVERSE_FACTORIAL.r;
+  const long double r2 = r * r;
+  const long double r4 = r2 * r2;
+  const long double r8 = r4 * r4;
+  const long double p01 = c[0] + r * c[1], p23 = c[2] + r * c[3];
+  const long double p45 = c[4] + r * c[5], p67 = c[6] + r * c[7];
+  const long double p89 = c[8] + r * c[9], p1011 = c[10] + r * c[11];
+  const long double p1213 = c[12] + r * c[13], p1415 = c[14] + r * c[15];
+  const long double low = (p01 + r2 * p23) + r4 * (p45 + r2 * p67);
+  const long double high = (p89 + r2 * p1011) + r4 * (p1213 + r2 * p1415);
+  *e = low + r8 * high;
+  *m = static_cast<long long>(kd);
+}
+
+// 1/j! for j = 0 ... 63 in long double, each from the one before by a division (within
+// j 2^-64 of its value).
+struct InverseFactorials64 {
+  long double r[64];
+};
+constexpr InverseFactorials64 MakeInverseFactorials64() {
+  InverseFactorials64 t{};
+  t.r[0] = 1;
+  for (int j = 1; j < 64; ++j) t.r[j] = t.r[j - 1] / j;
+  return t;
+}
+constexpr InverseFactorials64 INVERSE_FACTORIAL_64 = MakeInverseFactorials64();
+
+// q^j / j! for 0 <= j <= 63: q^j by squaring, within about 2^-58.
+long double PowerOverFactorial(long double q, int j) {
+  long double power = 1, f = q;
+  for (int i = j; i > 0; i >>= 1) {
+    power = power * ((i & 1) ? f : 1.0L);
+    f = f * f;
+  }
+  return power * INVERSE_FACTORIAL_64.r[j];
+}
+
 }  // namespace
 
 void KvTemme(double mu, double x, long double* k0, long double* k1) {
@@ -314,6 +417,107 @@ bool IvSeries(double v, double x, long double* value, long long* scale) {
   }
   *value = sum * power;
   *scale = static_cast<long long>(e) * static_cast<long long>(n);
+  return true;
+}
+
+bool IvScaledSeries(double v, double x, long double* value, long long* scale) {
+  // (x/2)^v e^-x = m^n 2^(e n) e^t, x/2 = 2^e m with m in [1/2, 1), v = n + mu, |mu| <= 1/2,
+  // t = mu ln(x/2) - x in long double (ln(x/2) within 2^-64 |ln(x/2)| + 2^-54).
+  const double n = Floor(v + 0.5);
+  const double mu = v - n;  // exact
+  int e;
+  const double m = Frexp(x, &e);  // x/2 = 2^(e-1) m, also for subnormal x
+  e = e - 1;
+  long double power = 1, f = m;
+  for (long long j = static_cast<long long>(n < 0 ? -n : n); j > 0; j >>= 1) {
+    power = power * ((j & 1) ? f : 1.0L);  // a select, not a branch on the order's bits
+    f = f * f;
+  }
+  const long double t = (mu == 0 ? 0.0L : static_cast<long double>(mu) * (LogL(x) - LN_2_L)) -
+                        static_cast<long double>(x);
+  long double ex;
+  long long m_ex;
+  ExpTaylorL(t, &ex, &m_ex);
+  // 1/Gamma(v+1) from 1/Gamma(1+mu) (its Taylor series): divided by (1+mu)(2+mu)...(n+mu) for
+  // n > 0, times (mu+n+1)...(mu-1)mu for n < 0; the factors in four interleaved products. The
+  // divisions by the product (n > 0) or by m^-n (n < 0) are left to the end, where they are one.
+  const long double rgamma = ReciprocalGammaShort(mu);
+  long double reciprocal = rgamma;
+  long double numerator = power, denominator = 1;
+  const long double mu_l = mu;
+  long double p0 = 1, p1 = 1, p2 = 1, p3 = 1;
+  if (n != 0) {
+    // The factors g, g + 1, g + 2, g + 3, then g + 4 ..., each within 2^-64 of its value.
+    const int count = static_cast<int>(n > 0 ? n : -n);
+    long double g = n > 0 ? mu_l + 1 : mu_l + (n + 1);
+    int j = 0;
+    for (; j + 4 <= count; j += 4) {
+      p0 = p0 * g;
+      p1 = p1 * (g + 1);
+      p2 = p2 * (g + 2);
+      p3 = p3 * (g + 3);
+      g += 4;
+    }
+    p0 = p0 * (j < count ? g : 1.0L);  // the last count mod 4 factors, by selects
+    p1 = p1 * (j + 1 < count ? g + 1 : 1.0L);
+    p2 = p2 * (j + 2 < count ? g + 2 : 1.0L);
+    const long double product = (p0 * p1) * (p2 * p3);
+    if (n > 0) {
+      denominator = product;
+    } else {
+      reciprocal = reciprocal * product;
+      numerator = 1;
+      denominator = power;
+    }
+  }
+  // The ratios q / (k (v+k)) do not depend on the terms: formed in double, two from one division
+  // (each within a few ulps). While v + k < 0 the terms alternate, and however small they get,
+  // the term past the last such k is divided by v + k, which may be tiny (v near a negative
+  // integer): all of them are summed. From there on they share one sign and, once k (v+k) > q,
+  // fall: summed as magnitudes two at a time until one is below 2^-58 of the sum so far.
+  const double q = 0.25 * x * x;
+  const double q2 = q * q;
+  long double term = reciprocal, sum = reciprocal;
+  int k = 1;
+  if (v + 1 < 0) {
+    // v = mu - N; the first k with v + k > 0 is N (mu > 0) or N + 1. For x <= 2 the terms fall
+    // in magnitude up to k = first - 2 (|v + k| > 1 there): once one is below 2^-62 of the
+    // magnitudes so far, the rest up to first - 2 add less than 2^-56. The terms from first - 1
+    // on, divided by the small v + first - 1 and v + first, may carry the sum: they start from
+    // term_(first-2) formed directly, 1/Gamma(1+mu) (q^j / j!) P with P = (v + first - 1)...
+    // (v + N), j = first - 2 and q in long double, not from the ratios' rounding errors.
+    const int big_n = static_cast<int>(-n);
+    const int first = mu > 0 ? big_n : big_n + 1;
+    long double magnitude = AbsL(term);
+    for (; k + 1 < first; ++k) {
+      term = term * (q / (k * (v + k)));
+      sum += term;
+      magnitude += AbsL(term);
+      if (AbsL(term) <= 0x1p-62L * magnitude) break;
+    }
+    if (first >= 3) {
+      const long double p = mu > 0 ? (mu_l - 1) * mu_l : mu_l;
+      term = rgamma * PowerOverFactorial(0.25L * x * x, first - 2) * p;
+    }
+    for (k = first - 1; k <= first; ++k) {  // the last alternating term and the first positive
+      term = term * (q / (k * (v + k)));
+      sum += term;
+    }
+  }
+  const bool negative_terms = term < 0;
+  long double a = AbsL(term), tail = 0;
+  const long double threshold = 0x1p-58L * AbsL(sum);
+  for (; k < 200; k += 2) {
+    const double d1 = k * (v + k), d2 = (k + 1) * (v + k + 1);
+    const double inverse = 1 / (d1 * d2);
+    const long double a1 = a * (q * d2 * inverse);
+    a = a * (q2 * inverse);
+    tail += a1 + a;
+    if (a <= threshold) break;
+  }
+  sum += negative_terms ? -tail : tail;
+  *value = sum * ex * numerator / denominator;
+  *scale = static_cast<long long>(e) * static_cast<long long>(n) + m_ex;
   return true;
 }
 

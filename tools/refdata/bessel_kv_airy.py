@@ -16,7 +16,7 @@ import math
 
 from mpmath import mp
 
-from reflib import LogUniform, Table, Uniform
+from reflib import IntUniform, LogUniform, Table, Uniform
 
 
 def kv_integral(v, x):
@@ -146,6 +146,22 @@ TABLES = [
     ScaledTable("ivscaled_wide", "e^-|x| I_v(x), v uniform on [-1000, 1000], x log-uniform on [1e-3, 1e5], scale well inside the double range",
                 besseli_scaled, iv_scale, [Uniform(-1000, 1000), LogUniform(1e-3, 1e5)], 400,
                 keep=lambda v, x: -690 < -log_kv_estimate(v, x) - x and (v >= 0 or log_kv_estimate(v, x) - x < 690)),
+    ScaledTable("ivscaled_series", "e^-|x| I_v(x), v uniform on [-60, 60], x uniform on (0, 2]: the ascending series, where 1/Gamma(v+1) carries the error, and orders near negative integers, where a late term is divided by a tiny v + k",
+                besseli_scaled, iv_scale, [Uniform(-60, 60), Uniform(0, 2)], 400,
+                points=[(31.6864, 1.583), (59.99, 2.0), (-59.49, 1.999), (0.25, 1e-300),
+                        (-11.000000000426127, 1.0286960306425275), (-14.000001202478344, 1.9966687268036014),
+                        (-6.000000000694758, 1.6148341949223775), (-60.00000000109058, 0.7207488418901389),
+                        (-31.983314129880505, 1.9943812519296087)],
+                keep=lambda v, x: x > 0 and normal(iv_scale)(v, x)),
+    ScaledTable("ivscaled_integer_order", "e^-|x| I_n(x), n integer on [-60, 60], x uniform on [-100, 100]: Miller's recurrence above x = 2",
+                besseli_scaled, iv_scale, [IntUniform(-60, 60), Uniform(-100, 100)], 300,
+                points=[(0.0, 2.0000000000000004), (60.0, 2.0000000000000004), (30.0, 24.999999999999996),
+                        (30.0, 25.0), (13.0, 25.0), (60.0, 100.0), (60.0, 100.00000000000001), (-7.0, -50.5)],
+                keep=lambda v, x: x != 0 and normal(iv_scale)(v, x)),
+    ScaledTable("ivscaled_hankel", "e^-|x| I_v(x), x log-uniform on [20, 1e6], v uniform on [-2450, 2450] with v^2 <= 6x: Hankel's expansion",
+                besseli_scaled, iv_scale, [Uniform(-2450, 2450), LogUniform(20, 1e6)], 300,
+                points=[(0.0, 20.0), (10.9, 20.0), (-10.9, 20.0), (31.9, 1000.0), (7.5, 30.0)],
+                keep=lambda v, x: v * v <= 6 * x),
 ] + [
     ScaledTable("%s_%s" % (name, part), "%s, x %s" % (title, text), lambda x, w=which: airy(w, x),
                 lambda x, w=which: airy_scale(w, x), [sampler], 200)
