@@ -150,13 +150,13 @@ void BM_Struve(benchmark::State& state) {
 }
 BENCHMARK(BM_Struve)->Arg(0)->Arg(5)->Arg(25)->Arg(75)->Arg(23)->Arg(-40);
 
-// K of real order and its scaled and logarithmic forms, and the scaled I, by range of x: Temme's
-// series (0.1 to 3.5), Steed's continued fraction (3.5 to 30), Hankel's expansion (30 to 100);
-// the second argument is the range. Orders 0.3, 2.7 and 10.3: at half-integer orders Steed's
-// fraction ends at its first step. The platform's std::cyl_bessel_k beside Kv; the other forms
-// have no platform equivalent.
-constexpr double kKvLo[] = {0.1, 3.5, 30};
-constexpr double kKvHi[] = {3.5, 30, 100};
+// K of real order and its scaled and logarithmic forms by range of x: the leading term
+// Gamma(v)/2 (2/x)^v (1e-14 to 1e-12, below 2^-35; at order 0.3 Temme's series instead), Temme's
+// series (0.1 to 2), Temme's CF2 in Miller's form (2 to 30), Hankel's expansion (30 to 100); the
+// second argument is the range. Orders 0.3, 2.7 and 10.3. The platform's std::cyl_bessel_k beside
+// Kv; the other forms have no platform equivalent.
+constexpr double kKvLo[] = {1e-14, 0.1, 2, 30};
+constexpr double kKvHi[] = {1e-12, 2, 30, 100};
 void BM_Kv(benchmark::State& state) {
   const double v = Order(state);
   const auto xs = Arguments(kKvLo[state.range(1)], kKvHi[state.range(1)]);
@@ -166,24 +166,28 @@ void BM_Kv(benchmark::State& state) {
       [v](double x) { return sf::Kv(v, x); },
       [v](double x) { return std::cyl_bessel_k(v, x); });
 }
-BENCHMARK(BM_Kv)->ArgsProduct({{3, 27, 103}, {0, 1, 2}});
+BENCHMARK(BM_Kv)->ArgsProduct({{3, 27, 103}, {0, 1, 2, 3}});
 void BM_KvScaled(benchmark::State& state) {
   const double v = Order(state);
   const auto xs = Arguments(kKvLo[state.range(1)], kKvHi[state.range(1)]);
   Run(
       state, xs, [v](double x) { return sf::KvScaled(v, x); }, nullptr);
 }
-BENCHMARK(BM_KvScaled)->ArgsProduct({{3, 27, 103}, {0, 1, 2}});
+BENCHMARK(BM_KvScaled)->ArgsProduct({{3, 27, 103}, {0, 1, 2, 3}});
 void BM_LogKv(benchmark::State& state) {
   const double v = Order(state);
   const auto xs = Arguments(kKvLo[state.range(1)], kKvHi[state.range(1)]);
   Run(
       state, xs, [v](double x) { return sf::LogKv(v, x); }, nullptr);
 }
-BENCHMARK(BM_LogKv)->ArgsProduct({{3, 27, 103}, {0, 1, 2}});
+BENCHMARK(BM_LogKv)->ArgsProduct({{3, 27, 103}, {0, 1, 2, 3}});
+// The scaled I by range of x: Temme's series (0.1 to 3.5), Steed's continued fraction (3.5 to 30),
+// Hankel's expansion (30 to 100). At half-integer orders Steed's fraction ends at its first step.
+constexpr double kIvScaledLo[] = {0.1, 3.5, 30};
+constexpr double kIvScaledHi[] = {3.5, 30, 100};
 void BM_IvScaled(benchmark::State& state) {
   const double v = Order(state);
-  const auto xs = Arguments(kKvLo[state.range(1)], kKvHi[state.range(1)]);
+  const auto xs = Arguments(kIvScaledLo[state.range(1)], kIvScaledHi[state.range(1)]);
   Run(
       state, xs, [v](double x) { return sf::IvScaled(v, x); }, nullptr);
 }

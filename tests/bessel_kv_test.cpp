@@ -39,12 +39,12 @@ TEST(Kv, AgainstMpmath) {
     bool scaled;
   } const tables[] = {
       {"kv_moderate", sf::Kv, 3.5, false},                  // measured 2.75 ulp
-      {"kv_tiny_argument", sf::Kv, 2.5, false},             // measured 1.77 ulp
+      {"kv_tiny_argument", sf::Kv, 1.7, false},             // measured 1.36 ulp
       {"kv_large_order", sf::Kv, 3, false},                 // measured 2.46 ulp
       {"kvscaled_wide", sf::KvScaled, 2.7, false},          // measured 2.21 ulp
-      {"kvscaled_small_order", sf::KvScaled, 2.5, false},   // measured 2.08 ulp
-      {"logkv_wide", sf::LogKv, 1.7, true},                 // measured 1.29 ulp
-      {"logkv_near_zero", sf::LogKv, 1.5, true},            // measured 1.16 ulp
+      {"kvscaled_small_order", sf::KvScaled, 1.3, false},   // measured 1.06 ulp
+      {"logkv_wide", sf::LogKv, 1.7, true},                 // measured 1.36 ulp
+      {"logkv_near_zero", sf::LogKv, 1.1, true},            // measured 0.84 ulp
       {"ivscaled_segment", sf::IvScaled, 3, true},          // measured 2.55 ulp
       {"ivscaled_wide", sf::IvScaled, 3, true},             // measured 2.54 ulp
       {"ivscaled_series", sf::IvScaled, 2.5, true},         // measured 2.12 ulp
@@ -60,6 +60,37 @@ TEST(Kv, AgainstMpmath) {
 // The forms agree with one another and with Kn and Iv where all are in range: KvScaled is e^x Kv,
 // LogKv is ln Kv, K_-v = K_v, and IvScaled is e^-|x| Iv (Iv's own error, up to 33 ulp through
 // 1F1, bounds the last).
+// On both sides of each switch between methods in x (the leading term below x = 2^-35 and
+// 2^(-34/v), Temme's series and Miller's form of CF2 at x = 2, Hankel's expansion from x = 30 and
+// v^2 = 8x) the value just below the switch matches the line through the two just above it (the
+// same method) within a few units.
+TEST(Kv, SwitchPointsAgree) {
+  struct {
+    double v, x;  // x the first argument of the upper method
+  } const switches[] = {
+      {1.5, 0x1p-35},
+      {0.5, 0x1p-68},
+      {0.85, 0x1p-40},
+      {7.25, 0x1p-35},
+      {0.3, 2.0},
+      {13.7, 2.0},
+      {31.4, 2.0},
+      {0.2, 30.0},
+      {15.4, 30.0},
+      {20.0, 50.0},
+      {31.0, 120.125},
+  };
+  for (const auto& s : switches) {
+    SCOPED_TRACE(sf::test::Show(s.v) + " " + sf::test::Show(s.x));
+    const double below = std::nextafter(s.x, 0.0), above = std::nextafter(s.x, kInf);
+    for (double (*f)(double, double) : {sf::Kv, sf::KvScaled, sf::LogKv}) {
+      const double a = f(s.v, below), b = f(s.v, s.x), c = f(s.v, above);
+      const double line = b - (c - b) * ((s.x - below) / (above - s.x));  // spacings may differ
+      EXPECT_NEAR(a, line, 1e-15 * std::fmax(std::fabs(b), f == sf::LogKv ? 1 : 0));
+    }
+  }
+}
+
 TEST(Kv, FormsAgree) {
   const double orders[] = {0, 0.25, 1.0 / 3, 0.5, 2, 7.75, 31.5, 32, 150.2, 999.9};
   const double xs[] = {1e-5, 0.3, 1.25, 1.26, 1.9, 2.1, 29, 31, 300, 700};

@@ -10,6 +10,9 @@ routine needs:
                 |z| <= 1/2, where terms up to z^25 reach below 2^-60 of the leading one)
   iv_kernels    RECIPROCAL_GAMMA in mathlib/bessel/iv_kernels.cpp: long doubles, g_25 ... g_0
                 (highest power first), 21 significant digits, enough for the 64-bit significand
+  kv_kernels    RGAMMA_TAYLOR_K in mathlib/bessel/kv_kernels.cpp: long doubles, g_0 ... g_25,
+                21 significant digits (K's own parts of 1/Gamma(1 +- mu), the terms from z^4 on
+                summed in double)
   hyp2f1_limit  kRecipGammaTaylor in mathlib/hypergeometric/hyp2f1_limit.cpp: doubles as hex
                 floats, g_0 up to the first coefficient below 2^-64 (1/Gamma(1 + t) for |t| <= 1
                 to well under an ulp)
@@ -42,6 +45,10 @@ def iv_kernels(g):
     return [mpmath.nstr(c, 21, min_fixed=-2, max_fixed=0) + "L" for c in reversed(g[:26])]
 
 
+def kv_kernels(g):
+    return [mpmath.nstr(c, 21, min_fixed=-2, max_fixed=0) + "L" for c in g[:26]]
+
+
 def hyp2f1_limit(g):
     kept = []
     for c in g:
@@ -56,6 +63,8 @@ TABLES = {
     "jv_steed": ("mathlib/bessel/jv_steed.cpp", "RGAMMA_TAYLOR", jv_steed, None),
     "iv_kernels": ("mathlib/bessel/iv_kernels.cpp", "RECIPROCAL_GAMMA", iv_kernels,
                    lambda k, n: "g_%d" % (n - 1 - k)),
+    "kv_kernels": ("mathlib/bessel/kv_kernels.cpp", "RGAMMA_TAYLOR_K", kv_kernels,
+                   lambda k, n: "g_%d" % k),
     "hyp2f1_limit": ("mathlib/hypergeometric/hyp2f1_limit.cpp", "kRecipGammaTaylor", hyp2f1_limit,
                      None),
 }

@@ -44,8 +44,9 @@ double Kv(double v, double x) {
   const double a = Abs(v);
   if (a > MAX_ORDER) return Overflow();  // K_v(x) >= K_v(v) ~ e^(0.53 v) far beyond the range
   if (x > 1e6 && x > 2 * a) return Underflow(0.0);  // ln K_v(x) < -x/8
-  // Below order 32 with x in [1e-8, 690] K_v(x) lies in [1e-301, 2e299]: no screen needed.
-  if (!(a < 32 && x >= 1e-8 && x <= 690)) {
+  // Below order 32 the kernel's parts stay in range at every x (the result's exponent is kept
+  // apart): only Debye's orders need the screen.
+  if (a >= 32) {
     const double estimate = KvLogEstimate(a, x);
     if (estimate > LOG_MAX + 5) return Overflow();
     if (estimate < LOG_MIN - 5) return Underflow(0.0);
@@ -58,7 +59,7 @@ double Kv(double v, double x) {
   }
   // e^-x K_v: x taken off in double-double (it nearly cancels e_hi for x well above the order).
   const dd::DoubleDouble e = dd::Add(dd::TwoSum(e_hi, -x), e_lo);
-  const long double y = KvFromParts(m, e.hi, e.lo);
+  const long double y = KvValueFromParts(m, e.hi, e.lo);
   if (y > NUM_MAX) return Overflow();
   const double r = static_cast<double>(y);
   if (r < SMALLEST_NORMAL) return Underflow(r);

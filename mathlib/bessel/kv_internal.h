@@ -7,9 +7,11 @@ namespace sf {
 
 // e^x K_v(x) = *mantissa e^(*e_hi + *e_lo) for v >= 0 and x > 0 (finite). Debye's expansion for
 // orders from KV_DEBYE_ORDER on (its exponent in double-double); elsewhere Hankel's expansion
-// from x = 30, or K_mu and K_(mu+1) (mu = v - round(v)) by Temme's series with its first terms in
-// long double up to x = 3.5 and Steed's fraction above, then the forward recurrence, whose binary
-// exponent is folded into e_hi + e_lo. Returns false where no method settles.
+// from x = 30 where v^2 <= 8x; where x is so small that K_v(x) = Gamma(v)/2 (2/x)^v
+// (KvLeadingTermHolds), that term; otherwise K_mu and K_(mu+1) (mu = v - round(v)) by Temme's
+// series in long double up to x = 2 and Temme's CF2 in Miller's form above, then the forward
+// recurrence, whose binary exponent is folded into e_hi + e_lo. Returns false where no method
+// settles.
 bool KvScaledParts(double v, double x, long double* mantissa, double* e_hi, double* e_lo);
 
 // e^-x I_v(x) = *i 2^(*i_scale) for v >= 0 and x > 2: the ratio I_(v+1)/I_v from its continued
@@ -23,9 +25,16 @@ bool IvScaledSteed(double v, double x, long double* i, long long* i_scale);
 // of the uniform expansion: a screen for results far beyond the double range.
 double KvLogEstimate(double v, double x);
 
+// Whether x is so small against the order v > 0 that K_v(x) = Gamma(v)/2 (2/x)^v within 2^-66
+// (the next terms are about x^2 ln(2/x) and (x/2)^(2v) of it): x < 2^-35 and x < 2^(-34/v).
+bool KvLeadingTermHolds(double v, double x);
+
 // m e^(e_hi + e_lo) as a long double, rounded once (about 1 ulp of a double; 0 or infinity beyond
 // the long double range), and ln m + e_hi + e_lo for m > 0.
 long double KvFromParts(long double m, double e_hi, double e_lo);
+// The same for Kv and KvScaled, with |e_hi| < 700 reduced once in long double (the same value
+// within a few units of 2^-64); KvFromParts stays as IvScaled has it.
+long double KvValueFromParts(long double m, double e_hi, double e_lo);
 double KvLogFromParts(long double m, double e_hi, double e_lo);
 
 }  // namespace sf

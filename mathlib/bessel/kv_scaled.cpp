@@ -32,15 +32,16 @@ double KvScaled(double v, double x) {
   if (!IsFinite(x)) return 0.0;
   const double a = Abs(v);
   if (a > MAX_ORDER) return Overflow();
-  // Below order 32 from x = 1e-8 on e^x K_v(x) is below 2e299: no screen needed.
-  if (!(a < 32 && x >= 1e-8) && KvLogEstimate(a, x) + x > LOG_MAX + 5) return Overflow();
+  // Below order 32 the kernel's parts stay in range at every x (the result's exponent is kept
+  // apart): only Debye's orders need the screen.
+  if (a >= 32 && KvLogEstimate(a, x) + x > LOG_MAX + 5) return Overflow();
   long double m;
   double e_hi, e_lo;
   if (!KvScaledParts(a, x, &m, &e_hi, &e_lo)) {
     MathError("kvscaled", TLOSS);
     return NAN_VALUE;
   }
-  const long double y = KvFromParts(m, e_hi, e_lo);
+  const long double y = KvValueFromParts(m, e_hi, e_lo);
   if (y > NUM_MAX) return Overflow();
   return static_cast<double>(y);
 }

@@ -40,7 +40,10 @@ double LogKv(double v, double x) {
     MathError("logkv", TLOSS);
     return NAN_VALUE;
   }
-  if (a >= TINY_FROM_ORDER && x * x < 0x1p-62 * a) {
+  // Where K_v(x) = Gamma(v)/2 (2/x)^v within 2^-64 (below order 32 the kernel's test, from it
+  // x^2 < 2^-62 v), its logarithm: ln Gamma(v) + (v-1) ln 2 > -0.82 while -v ln x > 23, so that
+  // nothing cancels, and each term is within an ulp or two of itself.
+  if (a < TINY_FROM_ORDER ? KvLeadingTermHolds(a, x) : x * x < 0x1p-62 * a) {
     return (LogGamma(a) + (a - 1) * LN_2) - a * Log(x);
   }
   long double m;
