@@ -16,9 +16,9 @@ namespace {
 using sf::test::ExpectReportAndResult;
 using Split = sf::test::SplitByReport;
 
-// The share of the wide sample within 450 units (WideParameters): measured 98.89 % (11248 of
-// 11374; the rest 7 partial-loss and 119 total-loss reports, none wrong).
-constexpr double WIDE_WITHIN_SHARE = 0.988;
+// The share of the wide sample within 450 units (WideParameters): measured 99.19 % (11282 of
+// 11374; the rest 3 partial-loss and 89 total-loss reports, none wrong).
+constexpr double WIDE_WITHIN_SHARE = 0.991;
 
 const char* const kPloss = "hyperg partial loss of precision error";
 
@@ -63,8 +63,10 @@ TEST(HyperGeoAccuracy, PositiveParametersAndArgument) {
   ExpectTableWithoutReport("hypergeo_positive", 150, false);  // measured 131 ulp
 }
 
+// |x| up to 1e-3: the series in double where its terms fall by 2^-6 or more from the first
+// (bounded at 0.55 ulp), the double-precision series for a, b > 0 and x >= 0.
 TEST(HyperGeoAccuracy, SmallArgument) {
-  ExpectTableWithoutReport("hypergeo_small_x", 1, false);  // measured 0.888 ulp
+  ExpectTableWithoutReport("hypergeo_small_x", 0.6, false);  // measured 0.466 ulp
 }
 
 // Parameters of tens to hundreds: x >= 0, and x < 0 with b >= a, where after the
@@ -76,7 +78,10 @@ TEST(HyperGeoAccuracy, LargeParameters) {
 }
 
 // Points that once came out wrong: the alternating series for x < 0 (2.3e13 for -1.27916, and
-// -2.9e44 for 3.0e-8), and a polynomial whose terms cancel (reported as a precision loss).
+// -2.9e44 for 3.0e-8), a polynomial whose terms cancel (reported as a precision loss), and the
+// leading large-argument term with b - a within 1e-15 of -6 (b tiny), where Gamma(b - a) from
+// Gamma(b - a rounded) and psi to first order was 1.3 % and 0.1 % off (1.4000069e-10 and
+// -3.2646517e-11).
 TEST(HyperGeoAccuracy, FormerlyWrongPoints) {
   const struct {
     double a, b, x, truth;
@@ -84,6 +89,8 @@ TEST(HyperGeoAccuracy, FormerlyWrongPoints) {
       {8.6493627804043882, -7.0429748363904832, -28.852211578001214, -1.2791639720847553188},
       {-10, 8.57743, 9.29804, -3.452154571149128591e-4},
       {7.878117747726289, -9.122799786781766, -84.29825288173026, 3.0152875432243450194e-8},
+      {5.999999999999999, 1e-16, -200, 1.382259735443386332095e-10},
+      {6.000000000000001, 3e-17, -300, -3.260927138670136404588e-11},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.a << ", " << c.b << ", " << c.x);
@@ -92,6 +99,14 @@ TEST(HyperGeoAccuracy, FormerlyWrongPoints) {
     EXPECT_STREQ(sf::math_error_text, "");
     EXPECT_NEAR(y / c.truth, 1, 1e-14);
   }
+}
+
+// b tiny and a within a few ulps of an integer, so that b - a lies within about 1e-15 of a
+// negative integer (not resolved by Gamma of its rounding): the large-argument term gave values
+// 0.1 % and more off for 114 of these 400 points, without a report; now the series (in
+// double-double) in its place.
+TEST(HyperGeoAccuracy, TinyBNextToAPoleOfGammaOfBMinusA) {
+  ExpectTableWithoutReport("hypergeo_tiny_b", 1.5, true);  // measured 1.08 ulp of the scale
 }
 
 // a, b and x each of magnitude log-uniform on [1e-3, 1e6], both signs, values normal doubles
@@ -173,6 +188,98 @@ TEST(HyperGeoAccuracy, OscillatingRegion) {
     const std::string report = sf::math_error_text;
     EXPECT_TRUE(report.empty() || report == kPloss) << report;
     EXPECT_LE(std::fabs(y - c.truth) / sf::test::UlpOf(c.scale), 450);
+  }
+}
+
+// The oscillating region with parameters and argument of tens (a above b for x < 0, where
+// after Kummer's transformation the first parameter b - a is below 0, and a below 0 for x > 0):
+// the series' terms pass the sum by up to 2^135 there, beyond long double and double-double,
+// and are summed in 256 bits. Up to 300 they pass it by more than 2^190 (512 bits), and a few
+// points beyond 2^440 keep the partial-loss report, within 1e-8 of the scale.
+TEST(HyperGeoAccuracy, OscillatingRegionSummedWide) {
+  ExpectTableWithoutReport("hypergeo_oscillating", 1, true);  // measured 0.5 ulp
+  const std::vector<sf::test::ReferenceCase> cases =
+      sf::test::LoadTable("hypergeo_oscillating_wide");
+  ASSERT_GE(cases.size(), 300u);
+  int reported = 0;
+  long double worst_unreported = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.args[0] << ", " << c.args[1] << ", " << c.args[2]);
+    sf::math_error_text[0] = '\0';
+    const double got = sf::HyperGeo(c.args[0], c.args[1], c.args[2]);
+    const std::string report = sf::math_error_text;
+    const long double units = std::fabs(got - c.expected) / sf::test::UlpOf(c.args[3]);
+    if (report.empty()) {
+      if (units > worst_unreported) worst_unreported = units;
+    } else {
+      EXPECT_EQ(report, kPloss);
+      EXPECT_LE(units, 1e-8L * 0x1p52L);
+      ++reported;
+    }
+  }
+  EXPECT_LE(worst_unreported, 1);  // measured 0.25 ulp of the scale
+  EXPECT_LE(reported, 12);         // measured 10 of 300
+}
+
+// Results once off by 115 and 5 units of the scale without a report (the recurrence in the
+// series' first parameter, whose bound, 147 ulp, stood below the report's 300), now from the
+// sum in 256 bits; and points once reported as a total loss: a series of 3570 terms whose
+// terms pass the sum by 2^35, and one by 2^261 (b far below 0), summed in 512 bits.
+TEST(HyperGeoAccuracy, FormerlyOffOrLostInTheOscillatingRegion) {
+  const struct {
+    double a, b, x, scale;
+    long double truth;  // mpmath
+  } cases[] = {
+      {75.41414376973623,
+       36.257462763433985,
+       -42.0393860214346,
+       0x1.88285ab0ffd3ep-92,
+       4.04336871637214506932303497133e-30L},
+      {89.13859370140392,
+       41.5623092445467,
+       -48.824115288219815,
+       0x1.54ad6d1ed9583p-108,
+       -4.91328583481865907105023640563e-35L},
+      {-3569.6, 1866.5, 12.854, 0x1.c4043fbc4a801p-32, 1.63836007182146179564938103719e-11L},
+      {-376967.0278545465,
+       -1914.032674138512,
+       -0.7157811913456528,
+       0x1.63b656a4af5b4p-190,
+       6.71171441254383150089358427128e-60L},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a << ", " << c.b << ", " << c.x);
+    sf::math_error_text[0] = '\0';
+    const double y = sf::HyperGeo(c.a, c.b, c.x);
+    EXPECT_STREQ(sf::math_error_text, "");
+    EXPECT_LE(std::fabs(y - c.truth) / sf::test::UlpOf(c.scale), 1);
+  }
+}
+
+// The leading large-argument term with Gamma(b) / Gamma(c) for b and c = b - a (or a) in the
+// tens of thousands, a small: the ratio from the difference of their Stirling series, not of two
+// logarithms of size b ln b (which cancelled to 1e-13: 575 and about 2000 units of the scale,
+// with the partial-loss report).
+TEST(HyperGeoAccuracy, LargeArgumentWithNearlyEqualGammaArguments) {
+  const struct {
+    double a, b, x;
+    long double truth;  // mpmath
+  } cases[] = {
+      {-1.0002467078303474,
+       66874.47170270084,
+       -176389.83211509936,
+       3.63878486430774302983093627604L},
+      {0.001762346266450478,
+       129149.17456732728,
+       -859749.5005311607,
+       0.99641894823945599340566012346L},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a << ", " << c.b << ", " << c.x);
+    sf::math_error_text[0] = '\0';
+    const double y = sf::HyperGeo(c.a, c.b, c.x);
+    EXPECT_STREQ(sf::math_error_text, "");
+    EXPECT_LE(std::fabs(y - c.truth) / sf::test::UlpOf(c.truth), 1);
   }
 }
 

@@ -5,15 +5,19 @@
 //   a, b in [-10, 10] (b off the non-positive integers), x in [-300, 300]: 6.4 ulp, b, a or
 //     b - a near a pole of Gamma included; |x| up to 1e5: 4.2 ulp;
 //   a in (0, 10], b in [2^-30, 10], 0 <= x <= 300: 131 ulp (the double-precision series);
-//   a, b in (0, 300] with x >= 0, and with x < 0 where b >= a: 11.3 ulp. For x < 0 with
-//     a > b and parameters of tens or more, the series after Kummer's transformation cancels
-//     beyond double-double: mostly the total-loss report.
-//   a, b, x of magnitude log-uniform on [1e-3, 1e6], both signs (normal values): 98.9 % within
+//   a, b in (0, 300] with x >= 0, and with x < 0 where b >= a: 11.3 ulp;
+//   a, b in [10, 100], x in [-100, 100]: 1.06 ulp of the scale. In the oscillating region (a
+//     above b for x < 0, a below 0 for x > 0) the series cancels by up to 2^135 there and is
+//     summed in 256 bits: 0.5 ulp; with parameters and argument up to 300, in 512 bits, a few
+//     points reported;
+//   |x| <= 2^-9 (a, b in [-10, 10]): 0.57 ulp.
+//   a, b, x of magnitude log-uniform on [1e-3, 1e6], both signs (normal values): 99.2 % within
 //     450 units of the scale, the rest reported (partial loss within 1e-8, or total loss).
 // Elsewhere the extended-precision paths carry an error bound: no report while it is within
-// 300 ulp of the scale, the partial-loss report up to 1e-8, beyond that (or where no method
-// settles) the total-loss report and NAN_VALUE. A true value beyond the double range gives the
-// overflow report and +-NUM_MAX.
+// 300 ulp of the scale (8 ulp for the recurrence in the series' first parameter), the
+// partial-loss report up to 1e-8, beyond that (or where no method settles) the total-loss
+// report and NAN_VALUE. A true value beyond the double range gives the overflow report and
+// +-NUM_MAX.
 #include <cmath>
 
 #include "foundations/constants.h"
@@ -31,6 +35,9 @@ namespace {
 // The most terms of a series: about 15 ns each in long double, 40 ns in double-double.
 constexpr int MAX_EXTENDED_TERMS = 10000;
 constexpr int MAX_DOUBLE_DOUBLE_TERMS = 4000;
+// The most terms of the sum in 256 bits: about 50 ns each (that in 512 bits, about 150 ns a
+// term, is kept to 2500 terms).
+constexpr int MAX_WIDE_TERMS = 4000;
 // The most terms of the series for large parameters or argument (HyperGeoSeriesFar): 0.3 ms.
 constexpr int MAX_FAR_TERMS = 20000;
 
@@ -38,6 +45,10 @@ constexpr int MAX_FAR_TERMS = 20000;
 constexpr double EXTENDED_ENOUGH = 8 * MACH_EPS;
 // Above this bound (in units of the scale) a result carries the partial-loss report.
 constexpr double REPORT_FROM = 300 * MACH_EPS;
+// The same for the values of the recurrence in the series' first parameter (the oscillating
+// region, HyperGeoBesselRecurrence): with bounds of up to 150 ulp it measured errors of up to
+// 115, so its values stand without a report only where the bound is within 8 ulp.
+constexpr double RECURRENCE_REPORT_FROM = EXTENDED_ENOUGH;
 
 long double AbsLong(long double v) {
   return v < 0 ? -v : v;
@@ -66,8 +77,9 @@ double SeriesOrAsymptotic(double a, double b, double x) {
   return y;
 }
 
-// The last step: the reports for a value with the error bound err (relative to the scale).
-double Finish(long double value, double err) {
+// The last step: the reports for a value with the error bound err (relative to the scale), a
+// value of the recurrence where by_recurrence is set.
+double Finish(long double value, double err, bool by_recurrence = false) {
   if (IsNan(static_cast<double>(value)) || !(err <= 1e-8)) {
     MathError("hyperg", TLOSS);
     return NAN_VALUE;
@@ -76,7 +88,7 @@ double Finish(long double value, double err) {
     MathError("hyperg", OVERFLOW);
     return value > 0 ? NUM_MAX : -NUM_MAX;
   }
-  if (err > REPORT_FROM) MathError("hyperg", PLOSS);
+  if (err > (by_recurrence ? RECURRENCE_REPORT_FROM : REPORT_FROM)) MathError("hyperg", PLOSS);
   return static_cast<double>(value);
 }
 
@@ -163,20 +175,44 @@ void Direct(double a, double b, double x, long double* value, double* err) {
 
 // The oscillating region: the expansion in Bessel functions far below the series' first
 // parameter (a, or b - a after Kummer's transformation for x < 0) and the recurrence from there;
-// taken in place of *value where its bound is smaller.
-void Recurrence(double a, double b, double x, long double* value, double* err) {
+// taken in place of *value where its bound is smaller (returns whether it was).
+bool Recurrence(double a, double b, double x, long double* value, double* err) {
   long double v;
   double e;
   if (!Clean([&] {
         if (x > 0) return HyperGeoBesselRecurrence(dd::DoubleDouble{a, 0}, b, x, 0, 0, &v, &e);
         return HyperGeoBesselRecurrence(dd::TwoSum(b, -a), b, -x, x, x, &v, &e);
       })) {
-    return;
+    return false;
   }
-  if (e < *err) {
-    *value = v;
-    *err = e;
+  if (!(e < *err)) return false;
+  *value = v;
+  *err = e;
+  return true;
+}
+
+// For |x| <= 2^-9 where the terms fall by a factor of 2^-6 or more from the first on: every
+// ratio |(a+n) x / ((b+n) (n+1))| is at most max(|a|, 1) |x| / d, d the distance of b from the
+// non-positive integers. 1 plus the sum T of the terms in double: |T| <= 2^-5.9, its roundings
+// (two in the first term, which outweighs the rest by 2^6) below 2^-57.7, so the result is
+// within 0.55 ulp. Returns false (value unset) elsewhere.
+bool SmallArgument(double a, double b, double x, double* value) {
+  if (!(Abs(x) <= 0x1p-9)) return false;
+  const double below = b - Floor(b), above = Ceil(b) - b;
+  const double d = b > 0 ? b : (below < above ? below : above);
+  // (|a| up to 2^60, so that a ratio x / ((b + n) (n + 1)) in the subnormals makes a term below
+  // 2^-900)
+  if (!(Abs(a) <= 0x1p60 && (Abs(a) > 1 ? Abs(a) : 1) * Abs(x) <= 0x1p-6 * d)) return false;
+  double t = 1, sum = 0;
+  for (int n = 0; n < 64; ++n) {
+    // x / ((b + n) (n + 1)) first: at most 2^-6, a normal double wherever the term counts
+    // (a x alone may fall into the subnormals with b)
+    t = t * ((a + n) * (x / ((b + n) * (n + 1))));
+    sum = sum + t;
+    if (!(Abs(t) > 0x1p-60)) break;  // the rest below 2^-66
   }
+  *value = 1 + sum;
+  return true;
 }
 
 bool LargeArgumentWide(double a, double b, double x, long double* value, double* err) {
@@ -196,12 +232,14 @@ bool LargeArgumentWide(double a, double b, double x, long double* value, double*
 //   - a in (0, 10], b in [2^-30, 10], 0 <= x <= 300, b not within 0.1 % of a (Kummer's
 //     transformation there cancels): the double-precision series, or
 //     where it has not converged the asymptotic form (SeriesOrAsymptotic).
-//   - elsewhere, for x < 0 Kummer's transformation M(a, b, x) = e^x M(b-a, b, -x) (b - a held
-//     exactly as a double-double), so that past its first |b - a| terms the series does not
-//     alternate; a polynomial (a a non-positive integer) is summed as it stands. For |x| >= 40
-//     the leading term of the asymptotic expansion, where it reaches 2^-60; otherwise the power
-//     series in long double, and again in double-double where that cancels beyond 8 ulp of the
-//     scale.
+//   - elsewhere, |x| <= 2^-9 with terms that fall by 2^-6 or more from the first on: the series
+//     in double (SmallArgument). Otherwise, for x < 0 Kummer's transformation
+//     M(a, b, x) = e^x M(b-a, b, -x) (b - a held exactly as a double-double), so that past its
+//     first |b - a| terms the series does not alternate; a polynomial (a a non-positive
+//     integer) is summed as it stands. For |x| >= 40 the leading term of the asymptotic
+//     expansion, where it reaches 2^-60; otherwise the power series in long double, and again
+//     in double-double where that cancels beyond 8 ulp of the scale, or in 256 or 512 bits
+//     where it cancels beyond what double-double resolves (HyperGeoSeriesWide).
 //   - where the series as above would end in a report, or lies beyond its term limits (c or b
 //     below -10^4, |x| above 8000): the leading term of the large-argument expansion with its
 //     prefactor in logarithms (parameters past the range of Gamma); for the series' first
@@ -213,7 +251,8 @@ bool LargeArgumentWide(double a, double b, double x, long double* value, double*
 //     recurrence in that parameter from there (HyperGeoBesselRecurrence).
 // Reports: "hyperg" singularity where b is a non-positive integer that the series reaches
 // (NUM_MAX); overflow (+-NUM_MAX); partial loss where the error bound exceeds 300 ulp of the
-// scale; total loss (NAN_VALUE) where it exceeds 1e-8 or no method settles.
+// scale (8 ulp for the recurrence); total loss (NAN_VALUE) where it exceeds 1e-8 or no method
+// settles.
 double HyperGeo(double a, double b, double x) {
   if (IsNan(a) || IsNan(b) || IsNan(x)) return a + b + x;
   if (x == 0 && b != 0) return 1;
@@ -233,6 +272,8 @@ double HyperGeo(double a, double b, double x) {
     MathError("hyperg", TLOSS);
     return NAN_VALUE;
   }
+  double small;
+  if (SmallArgument(a, b, x, &small)) return small;
 
   long double value;
   double err;
@@ -251,6 +292,23 @@ double HyperGeo(double a, double b, double x) {
   const dd::DoubleDouble c = kummer ? dd::TwoSum(b, -a) : dd::DoubleDouble{a, 0};
   // ... or parameters whose signs alternate past it.
   const double y = kummer ? -x : x;
+  // A b - a next to a non-positive integer -k, closer than its rounding to a long double can
+  // resolve (b tiny against a): the factor c + k of the extended sum is then mostly rounding
+  // error, which its error bound does not see; only the pairs carry c + k exactly. The long
+  // double sums for large parameters or argument below count it: that factor's relative error
+  // rho = rounding / |c + k| in every term past it, rho times their magnitude at most.
+  bool needs_pairs = false;
+  long double rho = 0;
+  if (kummer && c.hi <= 0.5) {
+    const long double rounding = AbsLong((static_cast<long double>(c.hi) + c.lo - c.hi) - c.lo);
+    const dd::DoubleDouble near = dd::TwoSum(c.hi - Round(c.hi), c.lo);
+    const long double distance = AbsLong(static_cast<long double>(near.hi) + near.lo);
+    needs_pairs = rounding > 0x1p-60L * distance;
+    if (needs_pairs) rho = distance > 0 ? rounding / distance : INF_VALUE;
+  }
+  auto rounding_err = [rho](const HyperGeoSum& sum, long double scale) {
+    return rho > 0 ? static_cast<double>(rho * sum.magnitude / scale) : 0.0;
+  };
   // The scale of M(a, b, x) = e^x S(y) in units of e^x: max(|S|, |x S - y S'|) after the
   // transformation, max(|S|, |y S'|) without it.
   auto scale_of = [kummer, y](const HyperGeoSum& sum) {
@@ -290,7 +348,8 @@ double HyperGeo(double a, double b, double x) {
               return true;
             }) &&
             scaled.settled) {
-          err = SeriesError(scaled, scale_of(scaled), y, 0x1p-64L) + 4 * MACH_EPS;
+          err = SeriesError(scaled, scale_of(scaled), y, 0x1p-64L) + 4 * MACH_EPS +
+                rounding_err(scaled, scale_of(scaled));
           if (err < far_err) {
             far_err = err;
             far_value = ExpTimesPowerOfTwo(x, shift) * scaled.value;
@@ -298,8 +357,9 @@ double HyperGeo(double a, double b, double x) {
         }
       }
       Direct(a, b, x, &far_value, &far_err);
-      if (!(far_err <= REPORT_FROM)) Recurrence(a, b, x, &far_value, &far_err);
-      return Finish(far_value, far_err);
+      const bool by_recurrence =
+          !(far_err <= REPORT_FROM) && Recurrence(a, b, x, &far_value, &far_err);
+      return Finish(far_value, far_err, by_recurrence);
     }
     if (!Clean([&] {
           s = HyperGeoSeriesFar(c, b, y, MAX_FAR_TERMS);
@@ -307,7 +367,9 @@ double HyperGeo(double a, double b, double x) {
         })) {
       s.settled = false;
     }
-    err = s.settled ? SeriesError(s, scale_of(s), kummer ? y : 0, 0x1p-64L) : INF_VALUE;
+    err = s.settled
+              ? SeriesError(s, scale_of(s), kummer ? y : 0, 0x1p-64L) + rounding_err(s, scale_of(s))
+              : INF_VALUE;
     const double s_err = err;
     value = kummer ? HyperGeoExp(x) * s.value : s.value;
     if (kummer) err = err + 2 * MACH_EPS;
@@ -325,35 +387,57 @@ double HyperGeo(double a, double b, double x) {
         err = p_err;
       }
     }
-    if (!(err <= REPORT_FROM)) Recurrence(a, b, x, &value, &err);
-    return Finish(value, err);
+    const bool by_recurrence = !(err <= REPORT_FROM) && Recurrence(a, b, x, &value, &err);
+    return Finish(value, err, by_recurrence);
   }
   s = HyperGeoSeriesExtended(c, b, y, MAX_EXTENDED_TERMS);
   err = s.settled ? SeriesError(s, scale_of(s), kummer ? y : 0, 0x1p-64L) : INF_VALUE;
-  // A b - a next to a non-positive integer -k, closer than its rounding to a long double can
-  // resolve (b tiny against a): the factor c + k of the extended sum is then mostly rounding
-  // error, which its error bound does not see; only the pairs carry c + k exactly.
-  bool needs_pairs = false;
-  if (kummer && c.hi <= 0.5) {
-    const long double rounding = AbsLong((static_cast<long double>(c.hi) + c.lo - c.hi) - c.lo);
-    const dd::DoubleDouble near = dd::TwoSum(c.hi - Round(c.hi), c.lo);
-    needs_pairs = rounding > 0x1p-60L * AbsLong(static_cast<long double>(near.hi) + near.lo);
-  }
-  if ((needs_pairs || !(err <= EXTENDED_ENOUGH)) && s.terms <= MAX_DOUBLE_DOUBLE_TERMS) {
-    const HyperGeoSum d = HyperGeoSeriesDoubleDouble(c, b, y, MAX_DOUBLE_DOUBLE_TERMS);
-    const double d_err =
-        d.settled ? SeriesError(d, scale_of(d), kummer ? y : 0, 0x1p-100L) : INF_VALUE;
-    if (needs_pairs || d_err < err) {
-      s = d;
-      err = d_err;
+  // Where the long double sum cancels beyond what its double-double form resolves (the same
+  // terms, the bound 2^-36 times as large: still above EXTENDED_ENOUGH, or no bound where the
+  // cancellation left nothing of the scale), the sum in 256 or 512 bits first, in place of
+  // the double-double sum wherever it settles (its terms then pass the sum by more than the
+  // double-double sum could resolve); where the double-double sum falls short, after it. Its
+  // bound is relative to |M|, at least its relative bound against the scale.
+  const bool beyond_pairs = !needs_pairs && !(err * 0x1p-36 <= EXTENDED_ENOUGH);
+  long double w_value = 0;
+  double w_err = INF_VALUE;
+  bool w_settled = false;
+  auto wide = [&] {
+    long double v;
+    double e;
+    if (s.terms <= MAX_WIDE_TERMS && HyperGeoSeriesWide(c, b, y, MAX_WIDE_TERMS, &v, &e)) {
+      w_settled = true;
+      w_value = kummer ? ExpLong(x) * v : v;
+      w_err = kummer ? e + 0x1p-61 : e;
+    }
+  };
+  if (beyond_pairs) wide();
+  if (w_settled) {
+    value = w_value;
+    err = w_err;
+  } else {
+    if ((needs_pairs || !(err <= EXTENDED_ENOUGH)) && s.terms <= MAX_DOUBLE_DOUBLE_TERMS) {
+      const HyperGeoSum d = HyperGeoSeriesDoubleDouble(c, b, y, MAX_DOUBLE_DOUBLE_TERMS);
+      const double d_err =
+          d.settled ? SeriesError(d, scale_of(d), kummer ? y : 0, 0x1p-100L) : INF_VALUE;
+      if (needs_pairs || d_err < err) {
+        s = d;
+        err = d_err;
+      }
+    }
+    value = kummer ? HyperGeoExp(x) * s.value : s.value;
+    if (kummer) err = err + 2 * MACH_EPS;
+    if (!beyond_pairs && !(err <= EXTENDED_ENOUGH)) wide();
+    if (w_err < err || (IsFinite(w_err) && IsNan(static_cast<double>(value)))) {
+      value = w_value;
+      err = w_err;
     }
   }
-  value = kummer ? HyperGeoExp(x) * s.value : s.value;
-  if (kummer) err = err + 2 * MACH_EPS;
   // Where the series would carry a report, the expansion with parameters beyond the range of
   // Gamma may do better.
   long double wide_value;
   double wide_err;
+  bool by_recurrence = false;
   if (!(err <= REPORT_FROM) && !polynomial) {
     if (LargeArgumentWide(a, b, x, &wide_value, &wide_err) && wide_err < err) {
       value = wide_value;
@@ -364,9 +448,9 @@ double HyperGeo(double a, double b, double x) {
       err = wide_err;
     }
     if (kummer && !(err <= EXTENDED_ENOUGH)) Direct(a, b, x, &value, &err);
-    if (!(err <= REPORT_FROM)) Recurrence(a, b, x, &value, &err);
+    by_recurrence = !(err <= REPORT_FROM) && Recurrence(a, b, x, &value, &err);
   }
-  return Finish(value, err);
+  return Finish(value, err, by_recurrence);
 }
 
 }  // namespace sf

@@ -84,3 +84,18 @@ bool HyperGeoBesselRecurrence(dd::DoubleDouble c, double b, double z, double log
                               long double* value, double* err);
 
 }  // namespace sf
+
+namespace sf {
+
+// M(c, b, y) by its power series summed in a binary format of 256 bits, or 512 where the terms
+// pass the sum by more than 256 bits hold: the terms' factors c + k and b + k exact (as
+// integers of a power of two), the sum as a quotient whose denominator, the product of the
+// (b + k)(k + 1), stays in long double. err: a bound relative to |M| (the words' truncations
+// against the sum of |t_k|, the long double roundings and the tail left out). Returns false
+// where c = c.hi + c.lo or b is not held exactly (its bits spread over more than about 120
+// bits with the index), where a pole is reached, or where the sum does not settle within
+// max_terms terms (about 50 ns each in 256 bits, 150 in 512).
+bool HyperGeoSeriesWide(dd::DoubleDouble c, double b, double y, int max_terms, long double* value,
+                        double* err);
+
+}  // namespace sf

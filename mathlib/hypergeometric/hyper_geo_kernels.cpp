@@ -166,9 +166,17 @@ bool HyperGeoLargeArgument(double a, double b, double x, long double* value, dou
   // Not settled, or the sum cancels (its terms rose far above it before they fell).
   if (!settled || !(largest <= 256 * AbsL(f))) return false;
 
-  // Gamma(b) / Gamma(c.hi + c.lo), with Gamma(c.hi + c.lo) = Gamma(c.hi) (1 + psi(c.hi) c.lo).
+  // Gamma(b) / Gamma(c.hi + c.lo), with Gamma(c.hi + c.lo) = Gamma(c.hi) (1 + psi(c.hi) c.lo),
+  // whose next term, (psi^2 + psi') c.lo^2 / 2, is about the square of the correction next to
+  // a pole of Gamma (psi' near psi^2): kept where that square is below 2^-52 and counted in the
+  // bound (c = b - a within 1e-15 of -6 for b tiny gives a correction of 0.11).
   long double g = static_cast<long double>(Gamma(b)) / Gamma(c.hi);
-  if (c.lo != 0) g = g / (1 + static_cast<long double>(Psi(c.hi)) * c.lo);
+  long double shift = 0;
+  if (c.lo != 0) {
+    shift = static_cast<long double>(Psi(c.hi)) * c.lo;
+    if (!(AbsL(shift) < 0x1p-26L)) return false;
+    g = g / (1 + shift);
+  }
   // y^(c-b) (times e^y for x > 0), the exponent c - b = -(p.hi + p.lo) split so that Pow gets
   // an exact one: y^-p.hi (1 - p.lo ln y).
   // Outside the double range, y^(-p.hi) = (y^(-p.hi/2^j))^(2^j) (the halvings exact), each
@@ -186,7 +194,8 @@ bool HyperGeoLargeArgument(double a, double b, double x, long double* value, dou
   if (p.lo != 0) power = power * (1 - static_cast<long double>(p.lo) * Log(y));
   if (x > 0) power = power * HyperGeoExp(y);
   *value = g * power * f;
-  *err = e + static_cast<double>(largest / AbsL(f)) * 0x1p-60;
+  *err =
+      e + static_cast<double>(largest / AbsL(f)) * 0x1p-60 + static_cast<double>(2 * shift * shift);
   return true;
 }
 

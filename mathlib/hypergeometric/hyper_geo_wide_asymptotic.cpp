@@ -24,6 +24,33 @@ bool IsNonPositiveInteger(double v) {
   return v <= 0 && Floor(v) == v;
 }
 
+// The sum after the leading terms of Stirling's series for ln Gamma(w), w above 170, to w^-11.
+long double StirlingTail(long double w) {
+  const long double iw = 1 / w, iw2 = iw * iw;
+  return iw *
+         (1.0L / 12 +
+          iw2 * (-1.0L / 360 +
+                 iw2 * (1.0L / 1260 +
+                        iw2 * (-1.0L / 1680 + iw2 * (1.0L / 1188 + iw2 * (-691.0L / 360360))))));
+}
+
+// ln Gamma(b) - ln Gamma(c) for b and c above 170 with d = b - c at most c/4 in magnitude, from
+// Stirling's series as a difference, so that the parts of size b ln b do not cancel:
+//   (b - 1/2) ln(1 + d/c) + d (ln c - 1) + S(b) - S(c),
+// ln(1 + d/c) = 2 atanh(s), s = d / (2c + d), |s| <= 1/7, by its series to s^29. err: an
+// absolute bound, 2^-61 of the parts' sizes.
+long double LogGammaRatio(double b, long double c, long double d, long double* err) {
+  const long double s = d / (2 * c + d), s2 = s * s;
+  long double sum = 0;
+  for (int k = 14; k >= 1; --k) sum = (sum + 1.0L / (2 * k + 1)) * s2;
+  const long double log_ratio = 2 * s * (1 + sum);
+  const long double first = (b - 0.5L) * log_ratio;
+  const long double second = d * (LogLong(c) - 1);
+  const long double tails = StirlingTail(b) - StirlingTail(c);
+  *err = 4 * ULP_L * (AbsL(first) + AbsL(second) + AbsL(d) + AbsL(tails) + 1e-3L);
+  return first + second + tails;
+}
+
 }  // namespace
 
 // The leading term of the expansion as in HyperGeoLargeArgument, with c the first parameter of
@@ -73,21 +100,32 @@ bool HyperGeoLargeArgumentWide(double a, double b, double x, long double* value,
   }
   if (!settled || !(largest <= 256 * AbsL(f))) return false;
 
-  int sb = 0, sc = 0;
-  long double eb = 0, ec = 0;
-  const long double gb = LogGammaLong(b, &sb, &eb);
-  long double gc = LogGammaLong(c.hi, &sc, &ec);
-  if (c.lo != 0) {
-    // ln Gamma(c.hi + c.lo) = ln Gamma(c.hi) + psi(c.hi) c.lo + O((psi' c.lo)^2): kept only
-    // where that square is negligible (not next to a pole of Gamma, where psi is huge).
-    const long double shift = static_cast<long double>(Psi(c.hi)) * c.lo;
-    if (!(AbsL(shift) < 0x1p-31L)) return false;
-    gc += shift;
-  }
+  const long double cl = static_cast<long double>(c.hi) + c.lo;
+  const long double pl = static_cast<long double>(p.hi) + p.lo;
   const long double ly = LogLong(y);
-  const long double power = -(static_cast<long double>(p.hi) + p.lo) * ly;
-  long double l = gb - gc + power;
-  long double e = eb + ec + 4 * ULP_L * (AbsL(power) + AbsL(gb) + AbsL(gc));
+  const long double power = -pl * ly;
+  long double l, e;
+  int sb = 1, sc = 1;
+  if (b > 170 && c.hi > 170 && AbsL(pl) <= 0.25L * cl) {
+    // Gamma(b) / Gamma(c) with b - c = p small beside them: the log-gamma difference directly
+    // (its parts of size b ln b would cancel to 2^-63 of b ln b).
+    long double er = 0;
+    l = LogGammaRatio(b, cl, pl, &er) + power;
+    e = er + 4 * ULP_L * AbsL(power);
+  } else {
+    long double eb = 0, ec = 0;
+    const long double gb = LogGammaLong(b, &sb, &eb);
+    long double gc = LogGammaLong(c.hi, &sc, &ec);
+    if (c.lo != 0) {
+      // ln Gamma(c.hi + c.lo) = ln Gamma(c.hi) + psi(c.hi) c.lo + O((psi' c.lo)^2): kept only
+      // where that square is negligible (not next to a pole of Gamma, where psi is huge).
+      const long double shift = static_cast<long double>(Psi(c.hi)) * c.lo;
+      if (!(AbsL(shift) < 0x1p-31L)) return false;
+      gc += shift;
+    }
+    l = gb - gc + power;
+    e = eb + ec + 4 * ULP_L * (AbsL(power) + AbsL(gb) + AbsL(gc));
+  }
   if (x > 0) {
     l += y;
     e += 2 * ULP_L * y;

@@ -127,7 +127,15 @@ HyperGeoSum HyperGeoSeriesFar(DoubleDouble c, double b, double y, int max_terms,
     const long double at = AbsL(t), av = AbsL(s.value);
     if (n > -c.hi && n > -b) {
       // past every sign change: the ratio bounds the rest as in the ordinary series
-      const long double q = c.hi >= b ? AbsL(r) : AbsL(y) / (n + 1);
+      long double q = c.hi >= b ? AbsL(r) : AbsL(y) / (n + 1);
+      // Where |y| passes the term limit, y / (n + 1) never falls below 1: every later ratio is
+      // also at most |y| / (b + n) max(1, (c + n) / (n + 1)) (the first factor falls, the
+      // second moves towards 1), with room for the roundings of c + n and b + n.
+      if (c.hi < b && AbsL(y) >= max_terms + 1) {
+        const long double f = cn > n + 1 ? cn / (n + 1) : 1;
+        const long double alt = AbsL(y) / bn * f * (1 + 0x1p-50L);
+        if (alt < q) q = alt;
+      }
       if (q < 1 && at * q <= 0x1p-66L * av * (1 - q)) {
         s.settled = true;
         return s;

@@ -86,6 +86,41 @@ def kummer_points(n):
     return points
 
 
+def oscillating_points(n, top, seed):
+    """The oscillating region: a above b for x < 0 (b - a, the first parameter after Kummer's
+    transformation, below 0) and a below 0 for x > 0, parameters and argument of tens to
+    hundreds, 4 kappa |x| - x^2 > (b - 1)^2 with kappa = b/2 - c, c = b - a or a."""
+    rng = random.Random(seed)
+    points = []
+    while len(points) < n:
+        b = rng.uniform(10, top)
+        if len(points) % 3 == 2:
+            a, x = -rng.uniform(10, top), rng.uniform(0, top)
+            c = a
+        else:
+            a, x = rng.uniform(10, top), -rng.uniform(0, top)
+            c = b - a
+        z, kappa = abs(x), b / 2 - c
+        if c < 0 and 4 * kappa * z - z * z > (b - 1) ** 2 and finite(a, b, x):
+            points.append((a, b, x))
+    return points
+
+
+def tiny_b_points(n):
+    """b tiny (1e-18 to 1e-8, both signs) and a within a few ulps of an integer 1 .. 12, so that
+    b - a, the first parameter after Kummer's transformation, lies within about 1e-15 of a
+    negative integer; x on [-400, -0.5] and [-40, 40]."""
+    rng = random.Random("hypergeo_tiny_b")
+    points = []
+    for i in range(n):
+        k = rng.randint(1, 12)
+        a = k + rng.choice([-1, 1]) * rng.randint(1, 8) * 2.0 ** -52 * 2 ** (k.bit_length() - 1)
+        b = 10 ** rng.uniform(-18, -8) * rng.choice([1, -1])
+        x = -rng.uniform(0.5, 400) if i % 2 else rng.uniform(-40, 40)
+        points.append((a, b, x))
+    return points
+
+
 def finite(a, b, x):
     """Keeps large-parameter cases whose value is inside the double range."""
     with mp.workdps(30):
@@ -116,6 +151,12 @@ TABLES = [
           hyp1f1, [U(0, 10), U(0, 10), U(0, 50)], 1500),
     Table("hypergeo_large_parameters", "HyperGeo(a, b, x), a, b uniform on (0, 300], x on [0, 1000], values inside the double range",
           hyp1f1, [U(0, 300), U(0, 300), U(0, 1000)], 600, keep=finite),
+    ScaledTable("hypergeo_oscillating", "HyperGeo(a, b, x) in the oscillating region, a above b for x < 0 and a below 0 for x > 0, |a|, b, |x| uniform on [10, 100] (x on [0, 100]), values inside the double range",
+                [], 0, points=oscillating_points(600, 100, "hypergeo_oscillating")),
+    ScaledTable("hypergeo_oscillating_wide", "HyperGeo(a, b, x) in the oscillating region as hypergeo_oscillating, |a|, b, |x| uniform on [10, 300]",
+                [], 0, points=oscillating_points(300, 300, "hypergeo_oscillating_wide")),
+    ScaledTable("hypergeo_tiny_b", "HyperGeo(a, b, x) with b tiny (1e-18 to 1e-8) and a within a few ulps of an integer 1 .. 12, x on [-400, 40]",
+                [], 0, points=tiny_b_points(400)),
     Table("hypergeo_large_parameters_negative_x", "HyperGeo(a, b, x), a, b uniform on (0, 300] with b >= a, x on [-1000, 0], values inside the double range",
           hyp1f1, [U(0, 300), U(0, 300), U(-1000, 0)], 600, keep=lambda a, b, x: b >= a and finite(a, b, x)),
 ]
