@@ -371,7 +371,7 @@ SF_ROUTINE(HyperGeo, D_DDD, HYPERGEOMETRIC, hypergeometric, 1, sfcalc_hypergeo, 
            "1.7976931348623157e308; beyond the double range: \"hyperg\" kOverflow, "
            "+-1.7976931348623157e308; error bound above 300 ulp: \"hyperg\" kPartialLoss; above "
            "1e-8: \"hyperg\" kTotalLoss, NaN",
-           "at most 115 units on the accuracy report's segments (worst: large parameters)")
+           "at most 17.5 units on the accuracy report's segments (worst: wide parameters)")
 SF_ROUTINE(Hyp2F1, D_DDDD, HYPERGEOMETRIC, hypergeometric, 1, sfcalc_hyp2f1, hyp2f1,
            "a: the first numerator parameter; b: the second numerator parameter; c: the "
            "denominator parameter; x: the argument",
@@ -422,7 +422,7 @@ SF_ROUTINE(Struve, D_DD, BESSEL, bessel, 1, sfcalc_struve, struve,
            "x < 0 with v not an integer: \"Pow\" kDomain, NaN; partial loss: \"struve\" "
            "kPartialLoss; beyond the double range: \"struve\" kOverflow, "
            "+-1.7976931348623157e308; orders beyond 500 at x >= 150: \"struve\" kTotalLoss, NaN",
-           "at most 48.6 units on the accuracy report's segments (worst: negative argument)")
+           "at most 6.46 units on the accuracy report's segments (worst: asymptotic range)")
 SF_ROUTINE(Si, D_D, SINE_COSINE_INTEGRALS, integrals, 1, sfcalc_si, si,
            "x: the argument",
            "the sine integral Si(x)",
@@ -510,7 +510,7 @@ SF_ROUTINE(IvScaled, D_DD, BESSEL, bessel, 0, sfcalc_ivscaled, ivscaled,
            "integer, and beyond the double range at such orders: \"ivscaled\" kOverflow, "
            "+-1.7976931348623157e308; below the range 0 without a report; orders above 1e150: "
            "\"ivscaled\" kTotalLoss, NaN",
-           "at most 6.32 units on the accuracy report's segments (worst: series)")
+           "at most 3.45 units on the accuracy report's segments (worst: Debye)")
 SF_ROUTINE(Kv, D_DD, BESSEL, bessel, 0, sfcalc_kv, kv,
            "v: the real order; x: the argument",
            "the modified Bessel function of the second kind of real order K_v(x)",

@@ -256,14 +256,14 @@ double Kn(int n, double x);
 // below 35, Y_v plus the 3F0 form beyond). x < 0 with v not an integer: the complex value's
 // "Pow" kDomain, NaN. Partial loss: "struve" kPartialLoss; beyond the double range: "struve"
 // kOverflow, +-1.7976931348623157e308; orders beyond 500 at x >= 150: "struve" kTotalLoss, NaN.
-// Measured: Struve, at most 48.6 units (worst: negative argument).
+// Measured: Struve, at most 6.46 units (worst: asymptotic range).
 double Struve(double v, double x);
 // e^-|x| I_v(x) of real order v, the scaled form of Iv with its domain (the error at negative
 // non-integer orders in units of the scale of Iv). Never overflows for v >= 0 (0 below the range,
 // without a report). x < 0 with v not an integer: "ivscaled" kDomain, 0; x = 0 with v < 0 not an
 // integer, and beyond the double range at such orders: "ivscaled" kOverflow,
 // +-1.7976931348623157e308; orders above 1e150: "ivscaled" kTotalLoss, NaN.
-// Measured: IvScaled, at most 6.32 units (worst: series).
+// Measured: IvScaled, at most 3.45 units (worst: Debye).
 double IvScaled(double v, double x);
 // The modified Bessel function of the second kind K_v(x) of real order v (K_-v = K_v) for x > 0.
 // Beyond the double range: "kv" kOverflow,
@@ -303,7 +303,7 @@ double AiryBiPrime(double x);
 // a negative integer met first: "hyperg" kSingularity, 1.7976931348623157e308; beyond the double
 // range: "hyperg" kOverflow, +-1.7976931348623157e308; error bound above 300 ulp: "hyperg"
 // kPartialLoss; above 1e-8: "hyperg" kTotalLoss, NaN.
-// Measured: HyperGeo, at most 115 units (worst: large parameters).
+// Measured: HyperGeo, at most 17.5 units (worst: wide parameters).
 double HyperGeo(double a, double b, double x);
 // The Gauss hypergeometric function 2F1(a, b; c; x) for x <= 1, and for any x when a or b is a
 // non-positive integer, the error in units of max(|f|, |x f'|). Poles (c a non-positive
