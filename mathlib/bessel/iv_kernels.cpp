@@ -224,20 +224,19 @@ constexpr ReciprocalGammaTail MakeReciprocalGammaTail() {
 }
 constexpr ReciprocalGammaTail RECIPROCAL_GAMMA_TAIL = MakeReciprocalGammaTail();
 
-// sum_(j < count) c_j y^j by Estrin's scheme in double (count <= 24).
-double Estrin(const double* c, int count, double y) {
-  double level[12];
-  int size = 0;
-  for (int j = 0; j < count; j += 2) level[size++] = j + 1 < count ? c[j] + y * c[j + 1] : c[j];
-  double power = y * y;
-  while (size > 1) {
-    int next = 0;
-    for (int j = 0; j < size; j += 2)
-      level[next++] = j + 1 < size ? level[j] + power * level[j + 1] : level[j];
-    size = next;
-    power = power * power;
-  }
-  return level[0];
+// sum_(j < 22) c_j y^j by Estrin's scheme in double, written out so that the values stay in
+// registers: pairs c_2j + y c_(2j+1), then levels in y^2, y^4, y^8, y^16, an odd entry passed
+// up unchanged.
+double Estrin22(const double* c, double y) {
+  const double y2 = y * y, y4 = y2 * y2, y8 = y4 * y4, y16 = y8 * y8;
+  const double a0 = c[0] + y * c[1], a1 = c[2] + y * c[3], a2 = c[4] + y * c[5];
+  const double a3 = c[6] + y * c[7], a4 = c[8] + y * c[9], a5 = c[10] + y * c[11];
+  const double a6 = c[12] + y * c[13], a7 = c[14] + y * c[15], a8 = c[16] + y * c[17];
+  const double a9 = c[18] + y * c[19], a10 = c[20] + y * c[21];
+  const double b0 = a0 + y2 * a1, b1 = a2 + y2 * a3, b2 = a4 + y2 * a5;
+  const double b3 = a6 + y2 * a7, b4 = a8 + y2 * a9, b5 = a10;
+  const double d0 = b0 + y4 * b1, d1 = b2 + y4 * b3, d2 = b4 + y4 * b5;
+  return (d0 + y8 * d1) + y16 * d2;
 }
 
 // 1/Gamma(1 + mu) for |mu| <= 1/2 from the same coefficients: g_0 + g_1 mu + g_2 mu^2 + g_3 mu^3
@@ -245,8 +244,8 @@ double Estrin(const double* c, int count, double y) {
 // scheme (below 0.011 in magnitude, so that its rounding stays below 2^-59 of the value, which
 // is above 0.88).
 long double ReciprocalGammaShort(long double mu) {
-  const double tail =
-      Estrin(RECIPROCAL_GAMMA_TAIL.c, RECIPROCAL_GAMMA_COUNT - 4, static_cast<double>(mu));
+  static_assert(RECIPROCAL_GAMMA_COUNT - 4 == 22, "the tail has 22 coefficients");
+  const double tail = Estrin22(RECIPROCAL_GAMMA_TAIL.c, static_cast<double>(mu));
   const long double* g = RECIPROCAL_GAMMA + RECIPROCAL_GAMMA_COUNT - 1;  // g[-k] = g_k
   const long double m2 = mu * mu;
   const long double head = (g[0] + mu * g[-1]) + m2 * (g[-2] + mu * g[-3]);
@@ -268,26 +267,38 @@ constexpr Factorials MakeInverseFactorials() {
 }
 constexpr Factorials INVERSE_FACTORIAL = MakeInverseFactorials();
 
-// e^t = *e 2^(*m) for |t| <= 1000 in long double, *e in [0.7, 1.42] within about 2^-63: t = m ln 2
-// + r with |r| <= 0.35 (ln 2 in two parts, m LN_2_HI exact), e^r by its Taylor polynomial of
-// degree 15 (the first dropped term below 2^-68) in Estrin's scheme.
+// 1/4!, ..., 1/15! rounded to double.
+struct ExpTail {
+  double c[12];
+};
+constexpr ExpTail MakeExpTail() {
+  ExpTail t{};
+  for (int j = 4; j < 16; ++j) t.c[j - 4] = static_cast<double>(INVERSE_FACTORIAL.r[j]);
+  return t;
+}
+constexpr ExpTail EXP_TAIL = MakeExpTail();
+
+// e^t = *e 2^(*m) for |t| <= 1000 in long double, *e in [0.7, 1.42] within 2^-61 (measured
+// 2^-61.6 for t in [-40, 5]): t = m ln 2 + r with |r| <= 0.35 (ln 2 in two parts, m LN_2_HI
+// exact), e^r by its Taylor polynomial of degree 15 (the first dropped term below 2^-67):
+// 1 + r + r^2/2 + r^3/6 in long double, and r^4 (1/4! + r/5! + ... + r^11/15!) with the sum in
+// double by Estrin's scheme (below 9e-4, so that its rounding, and that of r to double, stay
+// below 2^-63 of the value).
 void ExpTaylorL(long double t, long double* e, long long* m) {
   constexpr long double LN_2_HI = 0x1.62e42feep-1L;                 // ln 2 cut to 32 bits
   constexpr long double LN_2_LO = 1.908214929270587816144266e-10L;  // ln 2 - LN_2_HI
   const double kd = Floor(static_cast<double>(t) * LOG2_E + 0.5);
   const long double k = kd;
   const long double r = (t - k * LN_2_HI) - k * LN_2_LO;
-  const long double* c = INVERSE_FACTORIAL.r;
+  const double y = static_cast<double>(r);
+  const double* c = EXP_TAIL.c;
+  const double y2 = y * y, y4 = y2 * y2, y8 = y4 * y4;
+  const double a0 = c[0] + y * c[1], a1 = c[2] + y * c[3], a2 = c[4] + y * c[5];
+  const double a3 = c[6] + y * c[7], a4 = c[8] + y * c[9], a5 = c[10] + y * c[11];
+  const double tail = ((a0 + y2 * a1) + y4 * (a2 + y2 * a3)) + y8 * (a4 + y2 * a5);
   const long double r2 = r * r;
-  const long double r4 = r2 * r2;
-  const long double r8 = r4 * r4;
-  const long double p01 = c[0] + r * c[1], p23 = c[2] + r * c[3];
-  const long double p45 = c[4] + r * c[5], p67 = c[6] + r * c[7];
-  const long double p89 = c[8] + r * c[9], p1011 = c[10] + r * c[11];
-  const long double p1213 = c[12] + r * c[13], p1415 = c[14] + r * c[15];
-  const long double low = (p01 + r2 * p23) + r4 * (p45 + r2 * p67);
-  const long double high = (p89 + r2 * p1011) + r4 * (p1213 + r2 * p1415);
-  *e = low + r8 * high;
+  const long double head = (1 + r) + r2 * (0.5L + r * INVERSE_FACTORIAL.r[3]);
+  *e = head + (r2 * r2) * tail;
   *m = static_cast<long long>(kd);
 }
 
