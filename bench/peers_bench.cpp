@@ -16,7 +16,7 @@
 //     int32 implementations, sfcalc and the five peers; per implementation an int8, 1 where it
 //     has the function; per
 //     implementation count doubles; count int8 report kinds of sfcalc, 0 for none, 1 to 6 the
-//     kinds DOMAIN to PLOSS, 7 another text), then timed in N rounds (default 5): in each round
+//     kinds DOMAIN to PLOSS, 7 another code), then timed in N rounds (default 5): in each round
 //     every implementation once, in turn, the first one rotating from round to round, so that a
 //     change of the machine's load falls on all of them. Where one pass of the slowest
 //     implementation over the set would take more than 0.1 s, every implementation is timed on
@@ -33,7 +33,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -67,19 +66,6 @@ struct PointSet {
   std::vector<Call> calls;
   int stride = 1;
 };
-
-int ReportKind(const char* text) {
-  if (!text[0]) return 0;
-  static const char* const kinds[] = {"domain",
-                                      "singularity",
-                                      "overflow",
-                                      "underflow",
-                                      "total loss of precision",
-                                      "partial loss of precision"};
-  for (int k = 5; k >= 0; --k)
-    if (std::strstr(text, kinds[k])) return k + 1;
-  return 7;
-}
 
 double Seconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -183,10 +169,10 @@ bool RegisterSets(const std::string& index, int rounds, std::vector<PointSet>& s
     for (std::size_t k = 0; k < set.calls.size(); ++k) {
       const double start = Seconds();
       for (int i = 0; i < count; ++i) {
-        if (k == 0) sf::math_error_text[0] = '\0';
+        if (k == 0) sf::ClearMathError();
         const double v = set.calls[k](&set.args[static_cast<std::size_t>(i) * arity]);
         if (slot[k] >= 0) values[static_cast<std::size_t>(slot[k]) * count + i] = v;
-        if (k == 0) reports[i] = static_cast<std::int8_t>(ReportKind(sf::math_error_text));
+        if (k == 0) reports[i] = static_cast<std::int8_t>(sf::LastMathError().kind);
       }
       slowest = std::max(slowest, Seconds() - start);
     }

@@ -71,19 +71,7 @@ constexpr double Q0D[] = {
 // division by Sqrt(x), relative roundings of about 1.5 units together. J0 and Y0 measured 3.6
 // units of the modulus on (1e3, 2^30].
 double Bessel0Asymptotic(double x, bool second_kind) {
-  if (x > RADIAN_TLOSS_LIMIT && x <= NUM_MAX) {
-    // Above 2^30 Sin and Cos report TLOSS and give 0: with p near 1, p * 0 is +0, and so is
-    // its sum with wq * 0 (-0, Q being near -1/40) or difference, whence a result of +0 without
-    // the rational terms. Both are still called, in the order below, for their reports.
-    if (second_kind) {
-      (void)Sin(x);
-      (void)Cos(x);
-    } else {
-      (void)Cos(x);
-      (void)Sin(x);
-    }
-    return 0.0;
-  }
+  if (x > RADIAN_TLOSS_LIMIT && x <= NUM_MAX) return LostPhase(x, second_kind);
   const double w = 5 / x;
   const double q = 25 / (x * x);
   const double p = PolyEval(q, P0N, 6) / PolyEval(q, P0D, 6);

@@ -71,19 +71,7 @@ constexpr double Q1D[] = {
 // division by Sqrt(x), relative roundings of about 1.5 units together. J1 and Y1 measured 3.8
 // units of the modulus on (1e3, 2^30].
 double Bessel1Asymptotic(double x, bool second_kind) {
-  if (x > RADIAN_TLOSS_LIMIT && x <= NUM_MAX) {
-    // Above 2^30 Sin and Cos report TLOSS and give 0: with p near 1 and Q near 3/40, p * 0 and
-    // wq * 0 are +0, and so are their sum and difference, whence a result of +0 without the
-    // rational terms. Both are still called, in the order below, for their reports.
-    if (second_kind) {
-      (void)Sin(x);
-      (void)Cos(x);
-    } else {
-      (void)Cos(x);
-      (void)Sin(x);
-    }
-    return 0.0;
-  }
+  if (x > RADIAN_TLOSS_LIMIT && x <= NUM_MAX) return LostPhase(x, second_kind);
   const double w = 5 / x;
   const double z = w * w;
   const double p = PolyEval(z, P1N, 6) / PolyEval(z, P1D, 6);

@@ -10,6 +10,12 @@ namespace sf {
 bool IvKvScaled(double v, double x, long double* i, long long* i_scale, long double* k,
                 long long* k_scale);
 
+// The ratio of I_v and I_(v+1) carried down to the order mu = v - round(v): for v >= 0 and x > 0,
+// Lentz's continued fraction for I_(v+1)/I_v, then the backward recurrence from (1, that ratio)
+// in long double, so that I_(mu+1)/I_mu = *upper / *lower and I_v = I_mu / *lower
+// 2^(-8000 *rescaled). False where the fraction does not settle.
+bool IvRatioRecurrence(double v, double x, long double* upper, long double* lower, int* rescaled);
+
 // I_v(x) = *value 2^(*scale) by the ascending series (x/2)^v sum (x^2/4)^k / (k! Gamma(v+k+1)),
 // for 0 < x <= 2 and any real v of magnitude up to 60 (not a negative integer). Returns false
 // where Gamma(v) is out of range.

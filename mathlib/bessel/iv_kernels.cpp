@@ -325,6 +325,17 @@ long double PowerOverFactorial(long double q, int j) {
   return power * INVERSE_FACTORIAL_64.r[j];
 }
 
+// m^|n| in long double by repeated squaring (the mantissa's power in the series' (x/2)^v), a
+// select rather than a branch on the order's bits.
+long double MantissaPower(double m, double n) {
+  long double power = 1, f = m;
+  for (long long j = static_cast<long long>(n < 0 ? -n : n); j > 0; j >>= 1) {
+    power = power * ((j & 1) ? f : 1.0L);
+    f = f * f;
+  }
+  return power;
+}
+
 }  // namespace
 
 void KvTemme(double mu, double x, long double* k0, long double* k1) {
@@ -397,11 +408,7 @@ bool IvSeries(double v, double x, long double* value, long long* scale) {
   int e;
   const double m = Frexp(x, &e);  // x/2 = 2^(e-1) m, also for subnormal x
   e = e - 1;
-  long double power = 1, f = m;
-  for (long long j = static_cast<long long>(n < 0 ? -n : n); j > 0; j >>= 1) {
-    if (j & 1) power = power * f;
-    f = f * f;
-  }
+  long double power = MantissaPower(m, n);
   if (n < 0) power = 1 / power;
   // (x/2)^mu by Pow (x/2 exact, 2 ulp for x/2 <= 4 and |mu| <= 1/2); below 1e-8, where Pow's
   // error grows with |mu log2(x/2)|, through the long double logarithm.
@@ -439,11 +446,7 @@ bool IvScaledSeries(double v, double x, long double* value, long long* scale) {
   int e;
   const double m = Frexp(x, &e);  // x/2 = 2^(e-1) m, also for subnormal x
   e = e - 1;
-  long double power = 1, f = m;
-  for (long long j = static_cast<long long>(n < 0 ? -n : n); j > 0; j >>= 1) {
-    power = power * ((j & 1) ? f : 1.0L);  // a select, not a branch on the order's bits
-    f = f * f;
-  }
+  long double power = MantissaPower(m, n);
   const long double t = (mu == 0 ? 0.0L : static_cast<long double>(mu) * (LogL(x) - LN_2_L)) -
                         static_cast<long double>(x);
   long double ex;
@@ -532,12 +535,8 @@ bool IvScaledSeries(double v, double x, long double* value, long long* scale) {
   return true;
 }
 
-bool IvKvScaled(double v, double x, long double* i, long long* i_scale, long double* k,
-                long long* k_scale) {
-  *i_scale = 0;
-  *k_scale = 0;
-  if (x >= 30 && Hankel(v, x, i, k)) return true;
-
+bool IvRatioRecurrence(double v, double x, long double* upper_out, long double* lower_out,
+                       int* rescaled_out) {
   // f = I_(v+1)/I_v = 1/(b_1 + 1/(b_2 + ...)), b_j = 2(v+j)/x, by Lentz's method; every b_j > 0.
   const long double two_over_x = 2.0L / x;
   long double g = (v + 1) * two_over_x;
@@ -573,6 +572,24 @@ bool IvKvScaled(double v, double x, long double* i, long long* i_scale, long dou
       ++rescaled;
     }
   }
+  *upper_out = upper;
+  *lower_out = lower;
+  *rescaled_out = rescaled;
+  return true;
+}
+
+bool IvKvScaled(double v, double x, long double* i, long long* i_scale, long double* k,
+                long long* k_scale) {
+  *i_scale = 0;
+  *k_scale = 0;
+  if (x >= 30 && Hankel(v, x, i, k)) return true;
+
+  long double upper, lower;
+  int rescaled;
+  if (!IvRatioRecurrence(v, x, &upper, &lower, &rescaled)) return false;
+  const long double two_over_x = 2.0L / x;
+  const double n = Floor(v + 0.5);
+  const double mu = v - n;                  // exact
   const long double ratio = upper / lower;  // I_(mu+1) / I_mu
 
   long double k0, k1;

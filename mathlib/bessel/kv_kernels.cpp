@@ -574,40 +574,10 @@ bool KvScaledParts(double v, double x, long double* mantissa, double* e_hi, doub
 
 bool IvScaledSteed(double v, double x, long double* i, long long* i_scale) {
   *i_scale = 0;
-  // f = I_(v+1)/I_v = 1/(b_1 + 1/(b_2 + ...)), b_j = 2(v+j)/x, by Lentz's method; every b_j > 0.
-  const long double two_over_x = 2.0L / x;
-  long double g = (v + 1) * two_over_x;
-  long double cc = g, dd = 0;
-  bool settled = false;
-  for (int j = 2; j < 400000; ++j) {
-    const long double b = (v + j) * two_over_x;
-    dd = 1 / (b + dd);
-    cc = b + 1 / cc;
-    const long double delta = cc * dd;
-    g = g * delta;
-    if (AbsL(delta - 1) < EPS_L) {
-      settled = true;
-      break;
-    }
-  }
-  if (!settled) return false;
-  // Backward recurrence I_(j-1) = (2j/x) I_j + I_(j+1) from (I_v, I_(v+1)) = (1, f) down to
-  // the order mu = v - n in [-1/2, 1/2), rescaled by 2^-8000 whenever it grows past 2^8000.
-  const double n = Floor(v + 0.5);
-  const double mu = v - n;    // exact
-  long double upper = 1 / g;  // I_(j+1)
-  long double lower = 1;      // I_j
-  int rescaled = 0;
-  for (long double j = static_cast<long double>(mu) + n; j > mu + 0.5L; j -= 1) {
-    const long double next = j * two_over_x * lower + upper;
-    upper = lower;
-    lower = next;
-    if (lower > 0x1p8000L) {
-      lower = lower * 0x1p-8000L;
-      upper = upper * 0x1p-8000L;
-      ++rescaled;
-    }
-  }
+  long double upper, lower;
+  int rescaled;
+  if (!IvRatioRecurrence(v, x, &upper, &lower, &rescaled)) return false;
+  const double mu = v - Floor(v + 0.5);  // exact
   long double k0, k1;
   if (x <= TEMME_TO) {
     long double e, inverse;

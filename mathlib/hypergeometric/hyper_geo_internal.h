@@ -25,6 +25,13 @@ HyperGeoSum HyperGeoSeriesExtended(dd::DoubleDouble c, double b, double y, int m
 // The same summed in double-double, for series that cancel.
 HyperGeoSum HyperGeoSeriesDoubleDouble(dd::DoubleDouble c, double b, double y, int max_terms);
 
+// *sum = 2F0(p, q; ; 1/y) in long double (p and q as double-double pairs), summed up to a term
+// below 2^-62 of the sum, and *largest_term the largest magnitude of its terms. False where it
+// does not settle: the terms grow again after they have begun to fall, or they rise beyond 256
+// times the sum first (it cancels).
+bool Sum2F0(dd::DoubleDouble p, dd::DoubleDouble q, double y, long double* sum,
+            long double* largest_term);
+
 // 1F1(a; b; x) for large |x| from the leading term of the asymptotic expansion, where the other
 // term and the truncation of the 2F0 sum are both below 2^-60 of it. Returns false (value
 // unset) where they are not. err: relative error estimate of *value.

@@ -117,26 +117,7 @@ HyperGeoSum HyperGeoSeriesDoubleDouble(DoubleDouble c, double b, double y, int m
   return s;
 }
 
-// The leading term of the expansion, with c the first parameter of the term kept and y = |x|:
-//   x > 0:  Gamma(b)/Gamma(a) e^x x^(a-b) 2F0(b-a, 1-a; ; 1/x)      (c = a),
-//   x < 0:  Gamma(b)/Gamma(b-a) (-x)^-a 2F0(a, a-b+1; ; -1/x)       (c = b - a),
-// both 2F0(b-c, 1-c; ; 1/y). The term left out has the relative size
-// |Gamma(c)/Gamma(b-c)| y^(b-2c) e^-y. The prefactor's roundings (two Gamma values, a power, an
-// exponential) come to about 20 ulp.
-bool HyperGeoLargeArgument(double a, double b, double x, long double* value, double* err) {
-  const double y = Abs(x);
-  const DoubleDouble c = x > 0 ? DoubleDouble{a, 0} : dd::TwoSum(b, -a);
-  const DoubleDouble p = x > 0 ? dd::TwoSum(b, -a) : DoubleDouble{a, 0};  // b - c
-  const DoubleDouble q = dd::Add(DoubleDouble{1, 0}, dd::Neg(c));         // 1 - c
-  // Gamma(b) and Gamma(c) in range; 1/Gamma(c) = 0 leaves only the other term.
-  if (Abs(b) > 170 || Abs(c.hi) > 170 || IsNonPositiveInteger(c.hi)) return false;
-  if (!IsNonPositiveInteger(p.hi)) {  // otherwise 1/Gamma(b-c) is 0 or nearly: no other term
-    const double log_ratio = LogGamma(c.hi) - LogGamma(p.hi) + (b - 2 * c.hi) * Log(y) - y;
-    if (!(log_ratio < -42)) return false;  // e^-42 < 2^-60
-  }
-
-  // 2F0(b-c, 1-c; ; 1/y) up to a term below 2^-62 of the sum; it fails if the terms grow again
-  // after they have begun to fall, or if they rise far above the sum first.
+bool Sum2F0(DoubleDouble p, DoubleDouble q, double y, long double* sum, long double* largest_term) {
   long double pn = static_cast<long double>(p.hi) + p.lo;
   long double qn = static_cast<long double>(q.hi) + q.lo;
   long double u = 1, f = 1, largest = 1, previous = 1;
@@ -165,6 +146,32 @@ bool HyperGeoLargeArgument(double a, double b, double x, long double* value, dou
   }
   // Not settled, or the sum cancels (its terms rose far above it before they fell).
   if (!settled || !(largest <= 256 * AbsL(f))) return false;
+  *sum = f;
+  *largest_term = largest;
+  return true;
+}
+
+// The leading term of the expansion, with c the first parameter of the term kept and y = |x|:
+//   x > 0:  Gamma(b)/Gamma(a) e^x x^(a-b) 2F0(b-a, 1-a; ; 1/x)      (c = a),
+//   x < 0:  Gamma(b)/Gamma(b-a) (-x)^-a 2F0(a, a-b+1; ; -1/x)       (c = b - a),
+// both 2F0(b-c, 1-c; ; 1/y). The term left out has the relative size
+// |Gamma(c)/Gamma(b-c)| y^(b-2c) e^-y. The prefactor's roundings (two Gamma values, a power, an
+// exponential) come to about 20 ulp.
+bool HyperGeoLargeArgument(double a, double b, double x, long double* value, double* err) {
+  const double y = Abs(x);
+  const DoubleDouble c = x > 0 ? DoubleDouble{a, 0} : dd::TwoSum(b, -a);
+  const DoubleDouble p = x > 0 ? dd::TwoSum(b, -a) : DoubleDouble{a, 0};  // b - c
+  const DoubleDouble q = dd::Add(DoubleDouble{1, 0}, dd::Neg(c));         // 1 - c
+  // Gamma(b) and Gamma(c) in range; 1/Gamma(c) = 0 leaves only the other term.
+  if (Abs(b) > 170 || Abs(c.hi) > 170 || IsNonPositiveInteger(c.hi)) return false;
+  if (!IsNonPositiveInteger(p.hi)) {  // otherwise 1/Gamma(b-c) is 0 or nearly: no other term
+    const double log_ratio = LogGamma(c.hi) - LogGamma(p.hi) + (b - 2 * c.hi) * Log(y) - y;
+    if (!(log_ratio < -42)) return false;  // e^-42 < 2^-60
+  }
+
+  // 2F0(b-c, 1-c; ; 1/y).
+  long double f, largest;
+  if (!Sum2F0(p, q, y, &f, &largest)) return false;
 
   // Gamma(b) / Gamma(c.hi + c.lo), with Gamma(c.hi + c.lo) = Gamma(c.hi) (1 + psi(c.hi) c.lo),
   // whose next term, (psi^2 + psi') c.lo^2 / 2, is about the square of the correction next to

@@ -72,33 +72,8 @@ bool HyperGeoLargeArgumentWide(double a, double b, double x, long double* value,
         LogGamma(c.hi, &s1) - LogGamma(p.hi, &s2) + (b - 2 * c.hi) * Log(y) - y;
     if (!(log_ratio < -42)) return false;
   }
-  long double pn = static_cast<long double>(p.hi) + p.lo;
-  long double qn = static_cast<long double>(q.hi) + q.lo;
-  long double u = 1, f = 1, largest = 1, previous = 1;
-  bool falling = false, settled = false;
-  for (int n = 1; n <= 300; ++n) {
-    if (pn == 0 || qn == 0) {
-      settled = true;
-      break;
-    }
-    u = u * pn * (qn / (n * static_cast<long double>(y)));
-    f += u;
-    const long double m = AbsL(u);
-    if (m > largest) largest = m;
-    if (m < previous) {
-      falling = true;
-    } else if (falling) {
-      return false;
-    }
-    previous = m;
-    if (m <= 0x1p-62L * AbsL(f)) {
-      settled = true;
-      break;
-    }
-    pn += 1;
-    qn += 1;
-  }
-  if (!settled || !(largest <= 256 * AbsL(f))) return false;
+  long double f, largest;
+  if (!Sum2F0(p, q, y, &f, &largest)) return false;
 
   const long double cl = static_cast<long double>(c.hi) + c.lo;
   const long double pl = static_cast<long double>(p.hi) + p.lo;

@@ -8,11 +8,10 @@
 // OUTPUT, native byte order: int32 count, int32 implementations (1 + the peers), then per
 // implementation an int8 (1 where it has the function) and a double (ns per call, 0 without the
 // function), then per implementation count doubles (NaN without the function), then count int8
-// report kinds of sfcalc (0: none; 1 to 6: sfcalc's kinds DOMAIN to PLOSS; 7: any other text).
+// report kinds of sfcalc (0: none; 1 to 6: sfcalc's kinds DOMAIN to PLOSS; 7: any other code).
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,19 +46,6 @@ bool PeersMatchTheManifest() {
     }
   }
   return ok;
-}
-
-int ReportKind(const char* text) {
-  if (!text[0]) return 0;
-  static const char* const kinds[] = {"domain",
-                                      "singularity",
-                                      "overflow",
-                                      "underflow",
-                                      "total loss of precision",
-                                      "partial loss of precision"};
-  for (int k = 5; k >= 0; --k)
-    if (std::strstr(text, kinds[k])) return k + 1;
-  return 7;
 }
 
 double Seconds() {
@@ -140,9 +126,9 @@ int main(int argc, char** argv) {
   double ns[implementations] = {0};
 
   for (int i = 0; i < count; ++i) {
-    sf::math_error_text[0] = '\0';
+    sf::ClearMathError();
     values[0][i] = sfcalc(&args[static_cast<std::size_t>(i) * arity]);
-    reports[i] = static_cast<std::int8_t>(ReportKind(sf::math_error_text));
+    reports[i] = static_cast<std::int8_t>(sf::LastMathError().kind);
   }
   ns[0] = TimePerCall(args, arity, count, sfcalc);
   for (int p = 0; p < peers::PEER_COUNT; ++p) {
